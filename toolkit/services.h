@@ -1,0 +1,69 @@
+// The few platform services the windows call besides their controls: message box, beep and
+// the size of the full-screen client area. The Qt binding gives the real ones; tests use
+// ScriptedServices, which answers message boxes from a script and records every beep.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "toolkit/clock.h"
+
+namespace qvn::toolkit {
+
+// Message box styles are the old numeric ones; 276 is Yes/No, No as default, stop icon.
+inline constexpr int kStyleYesNoStopDefaultNo = 276;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+struct ScreenSize {
+    int width = 1024;  // pixels
+    int height = 711;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+    // Modal; returns kAnswerYes or kAnswerNo.
+    virtual int message_box(const std::string& text, const std::string& title, int style) = 0;
+    virtual void beep() = 0;
+    virtual ScreenSize screen() const = 0;
+};
+
+// Headless services: a queue of answers, a record of what was asked and beeped.
+class ScriptedServices final : public Services {
+public:
+    struct Message {
+        std::string title;
+        std::string text;
+        int style = 0;
+    };
+
+    explicit ScriptedServices(const Clock& clock) : clock_(clock) {}
+
+    int message_box(const std::string& text, const std::string& title, int style) override {
+        messages_.push_back({title, text, style});
+        if (answers_.empty()) return kAnswerNo;
+        const int answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    void beep() override { beeps_.push_back(clock_.now()); }
+    ScreenSize screen() const override { return screen_; }
+
+    void set_screen(ScreenSize s) { screen_ = s; }
+    void queue_answer(int answer) { answers_.push_back(answer); }
+    // What happened since the last take_*: each call hands over and forgets.
+    std::vector<Millis> take_beeps() { return std::exchange(beeps_, {}); }
+    std::vector<Message> take_messages() { return std::exchange(messages_, {}); }
+
+private:
+    const Clock& clock_;
+    ScreenSize screen_;
+    std::deque<int> answers_;
+    std::vector<Millis> beeps_;
+    std::vector<Message> messages_;
+};
+
+}  // namespace qvn::toolkit

@@ -1,0 +1,16 @@
+// Numbers and colours as the program writes them into labels and the scenario runner
+// prints them: decimal without leading zeros or blanks, a fraction with a point and no
+// trailing zeros; colours as &HBBGGRR.
+#pragma once
+
+#include <string>
+
+#include "toolkit/control.h"
+
+namespace qvn::toolkit {
+
+std::string format_number(double value);
+// "&H" and six upper-case hexadecimal digits.
+std::string format_color(Color color);
+
+}  // namespace qvn::toolkit

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds Quorvane and runs every test: the plain build (warnings as errors) in build/, the
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, the fuzz
+# target in build-fuzz/, and last the plain tests, whose summary ends the output.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/common.sh
+qvn_install_packages
+
+export QT_QPA_PLATFORM=offscreen
+
+echo "== sanitizer build (build-asan/)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQVN_WERROR=ON -DQVN_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$QVN_JOBS"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan -j"$QVN_JOBS" --output-on-failure
+
+echo "== fuzz build (build-fuzz/)"
+CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_WERROR=ON \
+    -DQVN_FUZZ=ON -DQVN_QT=OFF -DQVN_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$QVN_JOBS"
+ctest --test-dir build-fuzz -R fuzz --output-on-failure
+
+echo "== build (build/)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_WERROR=ON >/dev/null
+cmake --build build -j"$QVN_JOBS"
+ctest --test-dir build -j"$QVN_JOBS" --output-on-failure

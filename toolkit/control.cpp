@@ -76,7 +76,9 @@ void Control::restore_design() {
     changed();
 }
 
-void Control::changed() { form_.desktop().control_changed(*this); }
+void Control::changed() {
+    form_.desktop().control_changed(*this);
+}
 
 void Control::raise(const std::function<void()>& handler) {
     if (handler) form_.desktop().run_handler(handler);

@@ -17,7 +17,7 @@ class Form;
 // A Windows colour value, &HBBGGRR: red in the lowest byte.
 using Color = std::uint32_t;
 inline constexpr Color kLightGrey = 0xC0C0C0;  // the button face of the old desktop
-inline constexpr Color kWhite = 0xFFFFFF;       // the window colour
+inline constexpr Color kWhite = 0xFFFFFF;      // the window colour
 inline constexpr Color kBlack = 0x000000;
 
 enum class ControlKind {

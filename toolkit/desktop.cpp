@@ -27,7 +27,9 @@ Form* Desktop::find_form(const std::string& name) const {
     return nullptr;
 }
 
-void Desktop::remove_form(Form& form) { std::erase(forms_, &form); }
+void Desktop::remove_form(Form& form) {
+    std::erase(forms_, &form);
+}
 
 void Desktop::run_handler(const std::function<void()>& handler) {
     struct Depth {
@@ -77,9 +79,13 @@ int Desktop::message_box(const std::string& text, const std::string& title, int 
     return services_.message_box(text, title, style);
 }
 
-void Desktop::beep() { services_.beep(); }
+void Desktop::beep() {
+    services_.beep();
+}
 
-void Desktop::sleep(Millis ms) { clock_.sleep(ms); }
+void Desktop::sleep(Millis ms) {
+    clock_.sleep(ms);
+}
 
 void Desktop::quit() {
     if (quitting_) return;

@@ -58,7 +58,8 @@ void Form::load() {
     if (loaded_) return;
     if (!sealed_) {
         design_ = state_;
-        for (auto& control : controls_) control->seal_design();
+        for (auto& control : controls_)
+            control->seal_design();
         sealed_ = true;
     }
     loaded_ = true;
@@ -118,6 +119,8 @@ void Form::user_moved(double left, double top) {
     state_.place.top = top;
 }
 
-void Form::changed() { desktop_.form_changed(*this); }
+void Form::changed() {
+    desktop_.form_changed(*this);
+}
 
 }  // namespace qvn::toolkit

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "toolkit/services.h"
 #include "toolkit/clock.h"
+#include "toolkit/services.h"
 
 namespace qvn::toolkit {
 namespace {
@@ -13,11 +13,12 @@ TEST(TextTest, NumbersAreDecimalWithoutTrailingZeros) {
         double value;
         const char* text;
     } cases[] = {
-        {0, "0"},       {0.25, "0.25"}, {22.5, "22.5"},     {7.5, "7.5"},      {400, "400"},
-        {-270, "-270"}, {1230, "1230"}, {2092.5, "2092.5"}, {37.5, "37.5"},    {3.75, "3.75"},
-        {-0.0, "0"},    {65535, "65535"},
+        {0, "0"},       {0.25, "0.25"}, {22.5, "22.5"}, {7.5, "7.5"},
+        {400, "400"},   {-270, "-270"}, {1230, "1230"}, {2092.5, "2092.5"},
+        {37.5, "37.5"}, {3.75, "3.75"}, {-0.0, "0"},    {65535, "65535"},
     };
-    for (const auto& c : cases) EXPECT_EQ(format_number(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(format_number(c.value), c.text) << c.value;
 }
 
 TEST(TextTest, ColoursAreSixUpperCaseHexDigits) {

@@ -33,7 +33,9 @@ void Timer::rearm() {
     }
 }
 
-void Timer::disarm() { form().desktop().disarm(*this); }
+void Timer::disarm() {
+    form().desktop().disarm(*this);
+}
 
 void Timer::seal_design() {
     Control::seal_design();

@@ -17,7 +17,9 @@ protected:
         auto& t = form.add<Timer>(name);
         t.set_interval(interval);
         t.set_timer_enabled(enabled);
-        t.on_timer = [this, &t] { ticks.push_back(t.name() + "@" + std::to_string(td.clock.now())); };
+        t.on_timer = [this, &t] {
+            ticks.push_back(t.name() + "@" + std::to_string(td.clock.now()));
+        };
         return t;
     }
 

@@ -1,0 +1,467 @@
+// The adapters of the control kinds.
+#include "toolkit/qt/control_views.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include "toolkit/controls.h"
+#include "toolkit/qt/convert.h"
+
+namespace qvn::qt {
+
+namespace {
+
+using toolkit::Control;
+
+// Which palette roles a kind paints its colours with.
+enum class Colors { Window, Base, Button, Combo, None };
+
+void set_back(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+    palette.setColor(role, color);
+}
+
+// The text colour only for the active and inactive groups: disabled text stays greyed.
+void set_fore(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+}
+
+// What every control with a widget shares: place, font, colours, enabled, visible.
+template <class W>
+class WidgetView : public ControlView {
+public:
+    WidgetView(Control& control, QWidget* parent, InputGate& gate, Colors colors)
+        : ControlView(control), widget_(new W(parent)), gate_(gate), colors_(colors) {
+        widget_->setObjectName(to_qstring(control.name()));
+    }
+
+    QWidget* widget() const override { return widget_; }
+
+    void sync() final {
+        const QSignalBlocker blocker(widget_);
+        sync_common();
+        sync_content();
+    }
+
+protected:
+    virtual void sync_content() = 0;
+    W* w() const { return widget_; }
+    InputGate& gate() const { return gate_; }
+    void input(const std::function<void()>& what) { gate_.control_input(control(), what); }
+
+private:
+    void sync_common() {
+        const Control& c = control();
+        widget_->setGeometry(to_pixels(c.place()));
+        if (font_ != c.font()) {
+            font_ = c.font();
+            widget_->setFont(to_qfont(c.font()));
+        }
+        if (colors_ != Colors::None && (back_ != c.backcolor() || fore_ != c.forecolor())) {
+            back_ = c.backcolor();
+            fore_ = c.forecolor();
+            apply_colors(to_qcolor(c.backcolor()), to_qcolor(c.forecolor()));
+        }
+        widget_->setEnabled(c.enabled());
+        widget_->setVisible(c.visible());
+    }
+
+    void apply_colors(const QColor& back, const QColor& fore) {
+        QPalette palette;
+        switch (colors_) {
+            case Colors::Window:
+                set_back(palette, QPalette::Window, back);
+                set_fore(palette, QPalette::WindowText, fore);
+                widget_->setAutoFillBackground(true);
+                break;
+            case Colors::Base:
+                set_back(palette, QPalette::Base, back);
+                set_fore(palette, QPalette::Text, fore);
+                break;
+            case Colors::Button:
+                // A command button keeps the face of the desktop, as the old standard
+                // button did whatever its BackColor said.
+                set_fore(palette, QPalette::ButtonText, fore);
+                break;
+            case Colors::Combo:
+                set_back(palette, QPalette::Base, back);
+                set_back(palette, QPalette::Button, back);
+                set_fore(palette, QPalette::Text, fore);
+                set_fore(palette, QPalette::ButtonText, fore);
+                break;
+            case Colors::None:
+                break;
+        }
+        widget_->setPalette(palette);
+    }
+
+    W* widget_;  // owned by its parent widget, which outlives this view
+    InputGate& gate_;
+    Colors colors_;
+    std::optional<toolkit::Font> font_;
+    std::optional<toolkit::Color> back_;
+    std::optional<toolkit::Color> fore_;
+};
+
+Qt::Alignment to_alignment(toolkit::Alignment a) {
+    switch (a) {
+        case toolkit::Alignment::Right:
+            return Qt::AlignRight | Qt::AlignTop;
+        case toolkit::Alignment::Center:
+            return Qt::AlignHCenter | Qt::AlignTop;
+        case toolkit::Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+void set_border(QFrame& frame, toolkit::Border border) {
+    if (border == toolkit::Border::Single) {
+        frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame.setLineWidth(1);
+    } else {
+        frame.setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+class ButtonView final : public WidgetView<QPushButton> {
+public:
+    ButtonView(Control& control, QWidget* parent, InputGate& gate)
+        : WidgetView(control, parent, gate, Colors::Button) {
+        w()->setAutoDefault(false);
+        QObject::connect(w(), &QPushButton::clicked, w(),
+                         [this] { input([this] { this->control().user_click(); }); });
+    }
+
+private:
+    void sync_content() override { w()->setText(to_qstring(control().caption())); }
+};
+
+class CheckView final : public WidgetView<QCheckBox> {
+public:
+    CheckView(toolkit::CheckBox& box, QWidget* parent, InputGate& gate)
+        : WidgetView(box, parent, gate, Colors::Window), box_(box) {
+        // The box has toggled itself; the model toggles its value, and the next sync puts
+        // the box back to the model's value should the model have refused the click.
+        QObject::connect(w(), &QCheckBox::clicked, w(),
+                         [this] { input([this] { box_.user_click(); }); });
+    }
+
+private:
+    void sync_content() override {
+        w()->setText(to_qstring(box_.caption()));
+        const int value = box_.value();
+        w()->setCheckState(value == 0   ? Qt::Unchecked
+                           : value == 1 ? Qt::Checked
+                                        : Qt::PartiallyChecked);
+    }
+
+    toolkit::CheckBox& box_;
+};
+
+class LabelView final : public WidgetView<QLabel> {
+public:
+    LabelView(Control& control, QWidget* parent, InputGate& gate)
+        : WidgetView(control, parent, gate, Colors::Window) {
+        w()->setTextFormat(Qt::PlainText);
+        w()->setWordWrap(true);
+    }
+
+private:
+    void sync_content() override {
+        const QString text = to_qstring(control().caption());
+        if (w()->text() != text) w()->setText(text);
+        w()->setAlignment(to_alignment(control().alignment()));
+        set_border(*w(), control().border());
+    }
+};
+
+class FrameView final : public WidgetView<QGroupBox> {
+public:
+    FrameView(Control& control, QWidget* parent, InputGate& gate)
+        : WidgetView(control, parent, gate, Colors::Window) {}
+    QWidget* container_widget() const override { return w(); }
+
+private:
+    void sync_content() override { w()->setTitle(to_qstring(control().caption())); }
+};
+
+QStringList to_qstrings(const std::vector<std::string>& entries) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& e : entries) out.push_back(to_qstring(e));
+    return out;
+}
+
+// List box, directory list: rows and the selected one.
+class ListView final : public WidgetView<QListWidget> {
+public:
+    ListView(toolkit::ListControl& list, QWidget* parent, InputGate& gate)
+        : WidgetView(list, parent, gate, Colors::Base), list_(list) {
+        w()->setSelectionMode(QAbstractItemView::SingleSelection);
+        w()->setUniformItemSizes(true);
+        // Signals are blocked while syncing, so a change of row here is the user's, by
+        // mouse or keyboard. It comes once per change, never twice for one click.
+        QObject::connect(w(), &QListWidget::currentRowChanged, w(), [this](int row) {
+            if (row >= 0) input([this, row] { list_.user_select(row); });
+        });
+        QObject::connect(w(), &QListWidget::itemDoubleClicked, w(),
+                         [this](QListWidgetItem* item) {
+                             const int row = w()->row(item);
+                             if (row >= 0) input([this, row] { list_.user_dblclick(row); });
+                         });
+    }
+
+private:
+    void sync_content() override {
+        if (shown_ != list_.entries()) {
+            shown_ = list_.entries();
+            w()->clear();
+            w()->addItems(to_qstrings(shown_));
+        }
+        const int index = list_.list_index();
+        if (w()->currentRow() != index) w()->setCurrentRow(index);
+        if (index < 0) w()->clearSelection();
+    }
+
+    toolkit::ListControl& list_;
+    std::vector<std::string> shown_;
+};
+
+// The drive list: a drop-down of the drives.
+class DriveView final : public WidgetView<QComboBox> {
+public:
+    DriveView(toolkit::ListControl& list, QWidget* parent, InputGate& gate)
+        : WidgetView(list, parent, gate, Colors::Combo), list_(list) {
+        QObject::connect(w(), &QComboBox::activated, w(), [this](int index) {
+            if (index >= 0) input([this, index] { list_.user_select(index); });
+        });
+    }
+
+private:
+    void sync_content() override {
+        if (shown_ != list_.entries()) {
+            shown_ = list_.entries();
+            w()->clear();
+            w()->addItems(to_qstrings(shown_));
+        }
+        if (w()->currentIndex() != list_.list_index()) w()->setCurrentIndex(list_.list_index());
+    }
+
+    toolkit::ListControl& list_;
+    std::vector<std::string> shown_;
+};
+
+class LineView final : public WidgetView<QLineEdit> {
+public:
+    LineView(toolkit::TextBox& box, QWidget* parent, InputGate& gate)
+        : WidgetView(box, parent, gate, Colors::Base), box_(box) {
+        QObject::connect(w(), &QLineEdit::textEdited, w(), [this](const QString& text) {
+            input([this, value = to_std(text)] { box_.user_type(value); });
+        });
+    }
+
+private:
+    void sync_content() override {
+        // Rewriting the same text would move the user's cursor.
+        const QString text = to_qstring(box_.text());
+        if (w()->text() != text) w()->setText(text);
+        w()->setAlignment(to_alignment(box_.alignment()) & Qt::AlignHorizontal_Mask);
+    }
+
+    toolkit::TextBox& box_;
+};
+
+class PlainView final : public WidgetView<QPlainTextEdit> {
+public:
+    PlainView(toolkit::TextBox& box, QWidget* parent, InputGate& gate)
+        : WidgetView(box, parent, gate, Colors::Base), box_(box) {
+        w()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        QObject::connect(w(), &QPlainTextEdit::textChanged, w(), [this] {
+            input([this, value = from_widget_text(w()->toPlainText())] { box_.user_type(value); });
+        });
+    }
+
+private:
+    void sync_content() override {
+        if (from_widget_text(w()->toPlainText()) != box_.text()) {
+            w()->setPlainText(to_widget_text(box_.text()));
+        }
+    }
+
+    toolkit::TextBox& box_;
+};
+
+class PictureView final : public WidgetView<QLabel> {
+public:
+    PictureView(toolkit::PictureBox& box, QWidget* parent, InputGate& gate)
+        : WidgetView(box, parent, gate, Colors::Window), box_(box) {
+        w()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    QWidget* container_widget() const override { return w(); }
+
+private:
+    void sync_content() override {
+        if (shown_ != box_.picture() || !synced_) {
+            shown_ = box_.picture();
+            synced_ = true;
+            const QImage image = shown_ ? to_qimage(*shown_) : QImage();
+            w()->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+        }
+        w()->setScaledContents(box_.stretch());
+        set_border(*w(), box_.border());
+    }
+
+    toolkit::PictureBox& box_;
+    toolkit::PictureRef shown_;
+    bool synced_ = false;
+};
+
+class ScrollView final : public WidgetView<QScrollBar> {
+public:
+    ScrollView(toolkit::HScrollBar& bar, QWidget* parent, InputGate& gate)
+        : WidgetView(bar, parent, gate, Colors::None), bar_(bar) {
+        w()->setOrientation(Qt::Horizontal);
+        // The model's Change comes when the thumb is let go, not while it is dragged.
+        w()->setTracking(false);
+        w()->setSingleStep(1);
+        QObject::connect(w(), &QScrollBar::valueChanged, w(), [this](int value) {
+            input([this, value] { bar_.user_scroll(value); });
+        });
+    }
+
+private:
+    void sync_content() override {
+        w()->setRange(bar_.min(), bar_.max());
+        w()->setPageStep(bar_.large_change());
+        w()->setValue(bar_.value());
+    }
+
+    toolkit::HScrollBar& bar_;
+};
+
+// A menu of the bar or an entry of a menu. An entry that gets entries of its own opens a
+// menu; the model's Click of a menu comes as the user opens it.
+class MenuView final : public ControlView {
+public:
+    MenuView(Control& menu, const ViewParent& parent, InputGate& gate)
+        : ControlView(menu), gate_(gate) {
+        QWidget* owner =
+            parent.menu != nullptr ? static_cast<QWidget*>(parent.menu) : parent.menu_bar;
+        owner_ = owner;
+        action_ = new QAction(owner);
+        action_->setObjectName(to_qstring(menu.name()));
+        owner->addAction(action_);
+        QObject::connect(action_, &QAction::triggered, action_, [this] {
+            gate_.control_input(control(), [this] { control().user_click(); });
+        });
+    }
+
+    QAction* action() const override { return action_; }
+
+    QMenu* submenu() override {
+        if (menu_ == nullptr) {
+            menu_ = new QMenu(owner_);
+            action_->setMenu(menu_);
+            QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] {
+                gate_.control_input(control(), [this] { control().user_click(); });
+                // Its entries are about to be seen.
+                gate_.flush();
+            });
+        }
+        return menu_;
+    }
+
+    void sync() override {
+        const QSignalBlocker blocker(action_);
+        const Control& c = control();
+        action_->setSeparator(c.caption() == "-");
+        action_->setText(to_qstring(c.caption()));
+        action_->setEnabled(c.enabled());
+        action_->setVisible(c.visible());
+    }
+
+private:
+    InputGate& gate_;
+    QWidget* owner_ = nullptr;
+    QAction* action_ = nullptr;
+    QMenu* menu_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> make_view(Control& control, const ViewParent& parent,
+                                       InputGate& gate) {
+    using toolkit::ControlKind;
+    if (control.kind() == ControlKind::Menu) {
+        if (parent.menu == nullptr && parent.menu_bar == nullptr) return nullptr;
+        return std::make_unique<MenuView>(control, parent, gate);
+    }
+    QWidget* p = parent.widget;
+    if (p == nullptr) return nullptr;
+    switch (control.kind()) {
+        case ControlKind::CommandButton:
+            return std::make_unique<ButtonView>(control, p, gate);
+        case ControlKind::CheckBox:
+            if (auto* box = dynamic_cast<toolkit::CheckBox*>(&control)) {
+                return std::make_unique<CheckView>(*box, p, gate);
+            }
+            return nullptr;
+        case ControlKind::Label:
+            return std::make_unique<LabelView>(control, p, gate);
+        case ControlKind::Frame:
+            return std::make_unique<FrameView>(control, p, gate);
+        case ControlKind::ListBox:
+        case ControlKind::DirList:
+            if (auto* list = dynamic_cast<toolkit::ListControl*>(&control)) {
+                return std::make_unique<ListView>(*list, p, gate);
+            }
+            return nullptr;
+        case ControlKind::DriveList:
+            if (auto* list = dynamic_cast<toolkit::ListControl*>(&control)) {
+                return std::make_unique<DriveView>(*list, p, gate);
+            }
+            return nullptr;
+        case ControlKind::TextBox:
+            if (auto* box = dynamic_cast<toolkit::TextBox*>(&control)) {
+                if (box->multiline()) return std::make_unique<PlainView>(*box, p, gate);
+                return std::make_unique<LineView>(*box, p, gate);
+            }
+            return nullptr;
+        case ControlKind::PictureBox:
+        case ControlKind::Image:
+            if (auto* box = dynamic_cast<toolkit::PictureBox*>(&control)) {
+                return std::make_unique<PictureView>(*box, p, gate);
+            }
+            return nullptr;
+        case ControlKind::HScrollBar:
+            if (auto* bar = dynamic_cast<toolkit::HScrollBar*>(&control)) {
+                return std::make_unique<ScrollView>(*bar, p, gate);
+            }
+            return nullptr;
+        case ControlKind::FileList:  // the hidden listings: never on screen
+        case ControlKind::Timer:
+        case ControlKind::Menu:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace qvn::qt

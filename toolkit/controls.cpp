@@ -89,8 +89,9 @@ Input ListBox::user_select(int index) {
 Input ListBox::user_dblclick(int index) {
     if (!reachable()) return Input::Ignored;
     if (index < 0 || index >= list_count()) return Input::Ignored;
-    // A double click is a click, then the double click itself.
-    set_list_index(index);
+    // A double click is a click, then the double click itself; on screen the click came
+    // with the first press already.
+    if (index != list_index()) set_list_index(index);
     raise(on_dblclick);
     return Input::Taken;
 }

@@ -58,7 +58,10 @@ public:
 // Entries and a selection, shared by the list box and the file, directory and drive lists.
 class ListControl : public Control {
 public:
-    using Control::Control;
+    ListControl(Form& form, Control* container, ControlKind kind, std::string name)
+        : Control(form, container, kind, std::move(name)) {
+        set_backcolor(kWhite);
+    }
 
     int list_count() const { return static_cast<int>(entries_.size()); }
     const std::vector<std::string>& entries() const { return entries_; }

@@ -14,6 +14,9 @@ namespace qvn::toolkit {
 
 // Message box styles are the old numeric ones; 276 is Yes/No, No as default, stop icon.
 inline constexpr int kStyleYesNoStopDefaultNo = 276;
+// An OK button and the exclamation icon.
+inline constexpr int kStyleOkExclamation = 48;
+inline constexpr int kAnswerOk = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
@@ -25,7 +28,7 @@ struct ScreenSize {
 class Services {
 public:
     virtual ~Services() = default;
-    // Modal; returns kAnswerYes or kAnswerNo.
+    // Modal; returns kAnswerYes or kAnswerNo, or kAnswerOk for a box with OK alone.
     virtual int message_box(const std::string& text, const std::string& title, int style) = 0;
     virtual void beep() = 0;
     virtual ScreenSize screen() const = 0;
@@ -44,6 +47,7 @@ public:
 
     int message_box(const std::string& text, const std::string& title, int style) override {
         messages_.push_back({title, text, style});
+        if (style == kStyleOkExclamation) return kAnswerOk;
         if (answers_.empty()) return kAnswerNo;
         const int answer = answers_.front();
         answers_.pop_front();

@@ -204,7 +204,8 @@ private:
 QStringList to_qstrings(const std::vector<std::string>& entries) {
     QStringList out;
     out.reserve(static_cast<qsizetype>(entries.size()));
-    for (const std::string& e : entries) out.push_back(to_qstring(e));
+    for (const std::string& e : entries)
+        out.push_back(to_qstring(e));
     return out;
 }
 
@@ -215,16 +216,18 @@ public:
         : WidgetView(list, parent, gate, Colors::Base), list_(list) {
         w()->setSelectionMode(QAbstractItemView::SingleSelection);
         w()->setUniformItemSizes(true);
-        // Signals are blocked while syncing, so a change of row here is the user's, by
-        // mouse or keyboard. It comes once per change, never twice for one click.
-        QObject::connect(w(), &QListWidget::currentRowChanged, w(), [this](int row) {
+        // Signals are blocked while syncing, so a new selection here is the user's, by
+        // mouse or keyboard. The current row alone moves without one, on focus.
+        QObject::connect(w(), &QListWidget::itemSelectionChanged, w(), [this] {
+            const QList<QListWidgetItem*> selected = w()->selectedItems();
+            if (selected.size() != 1) return;
+            const int row = w()->row(selected.front());
             if (row >= 0) input([this, row] { list_.user_select(row); });
         });
-        QObject::connect(w(), &QListWidget::itemDoubleClicked, w(),
-                         [this](QListWidgetItem* item) {
-                             const int row = w()->row(item);
-                             if (row >= 0) input([this, row] { list_.user_dblclick(row); });
-                         });
+        QObject::connect(w(), &QListWidget::itemDoubleClicked, w(), [this](QListWidgetItem* item) {
+            const int row = w()->row(item);
+            if (row >= 0) input([this, row] { list_.user_dblclick(row); });
+        });
     }
 
 private:
@@ -234,9 +237,15 @@ private:
             w()->clear();
             w()->addItems(to_qstrings(shown_));
         }
+        // The focus may have moved the current row without selecting it.
         const int index = list_.list_index();
-        if (w()->currentRow() != index) w()->setCurrentRow(index);
-        if (index < 0) w()->clearSelection();
+        const QListWidgetItem* item = w()->item(index);
+        if (item == nullptr) {
+            if (w()->currentRow() != -1) w()->setCurrentRow(-1);
+            w()->clearSelection();
+        } else if (w()->currentRow() != index || !item->isSelected()) {
+            w()->setCurrentRow(index);
+        }
     }
 
     toolkit::ListControl& list_;
@@ -342,9 +351,8 @@ public:
         // The model's Change comes when the thumb is let go, not while it is dragged.
         w()->setTracking(false);
         w()->setSingleStep(1);
-        QObject::connect(w(), &QScrollBar::valueChanged, w(), [this](int value) {
-            input([this, value] { bar_.user_scroll(value); });
-        });
+        QObject::connect(w(), &QScrollBar::valueChanged, w(),
+                         [this](int value) { input([this, value] { bar_.user_scroll(value); }); });
     }
 
 private:

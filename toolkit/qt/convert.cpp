@@ -13,7 +13,9 @@ QString to_qstring(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string to_std(const QString& text) { return text.toStdString(); }
+std::string to_std(const QString& text) {
+    return text.toStdString();
+}
 
 QString to_widget_text(const std::string& text) {
     QString out = to_qstring(text);

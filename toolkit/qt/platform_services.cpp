@@ -12,9 +12,13 @@
 
 namespace qvn::qt {
 
-QtClock::QtClock() { elapsed_.start(); }
+QtClock::QtClock() {
+    elapsed_.start();
+}
 
-toolkit::Millis QtClock::now() const { return elapsed_.elapsed(); }
+toolkit::Millis QtClock::now() const {
+    return elapsed_.elapsed();
+}
 
 void QtClock::sleep(toolkit::Millis ms) {
     if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
@@ -43,9 +47,17 @@ QMessageBox::Icon icon_of(int style) {
 
 int QtServices::message_box(const std::string& text, const std::string& title, int style) {
     if (before_modal_) before_modal_();
+    // The button group: 0 is OK alone, 4 Yes and No; the program asks nothing else.
+    const bool ok_only = (style & 0xF) == 0;
     QMessageBox box(icon_of(style), to_qstring(title), to_qstring(text),
-                    QMessageBox::Yes | QMessageBox::No);
+                    ok_only ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No);
     box.setWindowModality(Qt::ApplicationModal);
+    if (ok_only) {
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        box.exec();
+        return toolkit::kAnswerOk;
+    }
     // 256 makes the second button, No, the default; 0 the first.
     box.setDefaultButton((style & 0xF00) == 256 ? QMessageBox::No : QMessageBox::Yes);
     // Escape and the close box answer No, so nothing is done that the user didn't choose.
@@ -55,7 +67,9 @@ int QtServices::message_box(const std::string& text, const std::string& title, i
                                                                : toolkit::kAnswerNo;
 }
 
-void QtServices::beep() { QApplication::beep(); }
+void QtServices::beep() {
+    QApplication::beep();
+}
 
 toolkit::ScreenSize QtServices::screen() const {
     const QScreen* primary = QGuiApplication::primaryScreen();

@@ -30,7 +30,8 @@ struct ScriptError {
 std::vector<std::string> split_words(std::string_view line) {
     std::vector<std::string> words;
     std::istringstream in{std::string(line)};
-    for (std::string w; in >> w;) words.push_back(w);
+    for (std::string w; in >> w;)
+        words.push_back(w);
     return words;
 }
 
@@ -77,7 +78,9 @@ std::string escape(std::string_view text) {
     return out;
 }
 
-std::string flag(bool on) { return on ? "1" : "0"; }
+std::string flag(bool on) {
+    return on ? "1" : "0";
+}
 
 class Runner {
 public:
@@ -183,14 +186,16 @@ private:
         need(words, 2);
         const std::string& what = words[1];
         if (what == "beeps") {
-            for (toolkit::Millis at : host_.services.take_beeps()) out_ << "beep " << at << '\n';
+            for (toolkit::Millis at : host_.services.take_beeps())
+                out_ << "beep " << at << '\n';
         } else if (what == "messages") {
             for (const auto& m : host_.services.take_messages()) {
-                out_ << "message " << escape(m.title) << " | " << escape(m.text) << " | "
-                     << m.style << '\n';
+                out_ << "message " << escape(m.title) << " | " << escape(m.text) << " | " << m.style
+                     << '\n';
             }
         } else if (what == "help") {
-            for (const std::string& call : program_.take_help_calls()) out_ << call << '\n';
+            for (const std::string& call : program_.take_help_calls())
+                out_ << call << '\n';
         } else if (what == "clock") {
             out_ << "clock = " << host_.clock.now() << '\n';
         } else {

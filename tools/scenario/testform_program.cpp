@@ -51,7 +51,8 @@ public:
         check.on_click = [this, &check] { last_event_ = "check " + std::to_string(check.value()); };
 
         auto& list = form_.add<ListBox>(&frame, "List1");
-        for (const char* entry : {"alpha", "beta", "gamma"}) list.add_item(entry);
+        for (const char* entry : {"alpha", "beta", "gamma"})
+            list.add_item(entry);
         list.on_click = [this, &list] { last_event_ = "list " + list.text(); };
 
         auto& text = form_.add<TextBox>(&frame, "Text1");

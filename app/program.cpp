@@ -1,0 +1,357 @@
+// Start-up, the main window's load, its one-shot timers and exit, the splash, the chassis
+// buttons and the variant list, the list source, the view panels and the display style.
+#include "app/program.h"
+
+#include "files/naming.h"
+#include "files/notes.h"
+#include "files/path.h"
+#include "files/renumber.h"
+#include "record/chassis.h"
+#include "record/mech_sheet.h"
+#include "record/mekimage.h"
+
+namespace qvn::app {
+
+namespace {
+
+constexpr const char* kLastGameNotes =
+    "You can't save notes on a Last Game mech. These mechs will automaticly be deleted by "
+    "Vodured when you play your next game anyway.";
+
+constexpr int kSplashWidth = 7815;  // twips
+constexpr int kSplashHeight = 5610;
+constexpr int kPicturesInterval = 3000;  // ms, from the third picture on
+
+// Centres a window of the given size on the full-screen client area, in twips.
+float centred(int screen_pixels, double window_twips) {
+    return static_cast<float>(screen_pixels / 2.0 * 15 - window_twips / 2);
+}
+
+}  // namespace
+
+Program::Program(toolkit::Desktop& desktop, files::FileSystem& fs, std::string program_folder)
+    : splash(desktop),
+      formmain(desktop, fs),
+      desktop_(desktop),
+      fs_(fs),
+      program_folder_(std::move(program_folder)) {
+    splash.form.on_load = [this] {
+        splash.form.set_left(centred(shell.screenwidth, kSplashWidth));
+        splash.form.set_top(centred(shell.screenheight, kSplashHeight));
+        record.loopcounter = 0;
+    };
+    splash.Timer1.on_timer = [this] {
+        if (record.loopcounter < 2) {
+            const auto next = static_cast<std::size_t>(record.loopcounter + 1);
+            splash.Picture1[0]->set_picture(splash.Picture1[next]->picture());
+            ++record.loopcounter;
+            if (record.loopcounter > 1) splash.Timer1.set_interval(kPicturesInterval);
+        } else {
+            formmain.form.show();
+            splash.form.unload();
+        }
+    };
+    // Should the splash go before its third tick, the main window comes at once.
+    splash.form.on_unload = [this] {
+        if (!formmain.form.loaded()) formmain.form.show();
+    };
+    wire_formmain();
+}
+
+void Program::Main() {
+    const toolkit::ScreenSize screen = desktop_.screen();
+    shell.screenwidth = screen.width;
+    shell.screenheight = screen.height;
+    getsettings(fs_, program_folder_, settings, SettingsRead::All);
+    splash.form.show();
+}
+
+void Program::wire_formmain() {
+    FormMain& f = formmain;
+    f.form.on_load = [this] { formmain_Load(); };
+    f.form.on_unload = [this] { formmain_Unload(); };
+    f.Timer1.on_timer = [this] { Timer1_Timer(); };
+    f.Timer2.on_timer = [this] { Timer2_Timer(); };
+    f.exit.on_click = [this] { exit_Click(); };
+    for (const record::ChassisRow& row : record::chassistable) {
+        f.chassisbuttons[static_cast<std::size_t>(row.chassisnum)]->on_click =
+            [this, n = row.chassisnum] { chassis_Click(n); };
+    }
+    f.List1.on_click = [this] { List1_Click(); };
+    f.commview.on_click = [this] { commview_Click(); };
+    f.commnotes.on_click = [this] { show_panel(formmain.framenotes); };
+    f.weapons.on_click = [this] { show_panel(formmain.sheet.frameweapons); };
+    f.criticals.on_click = [this] { show_panel(formmain.sheet.framecritical); };
+    f.filename.on_click = [this] { set_liststyle(0); };
+    f.mechname.on_click = [this] { set_liststyle(1); };
+    f.commsave.on_click = [this] { commsave_Click(); };
+    f.commclear.on_click = [this] { commclear_Click(); };
+    f.checkreset.on_click = [this] { checkreset_Click(); };
+}
+
+files::Listings Program::listings() {
+    return {formmain.filemy, formmain.fileenemy, formmain.File1};
+}
+
+void Program::count_mechs() {
+    formmain.countlabel.set_caption(std::to_string(formmain.filemy.list_count()));
+}
+
+// The main window's load, its timers and exit.
+
+void Program::formmain_Load() {
+    if (settings.mekfolder.empty()) settings.mekfolder = kDefaultMekfolder;
+    shell.listsource = kMy;
+    files::Listings l = listings();
+    files::dirset(l, settings.mekfolder);
+    shell.liststyle = 1;
+    shell.curchassis = record::kNoChassis;
+    formmain.checkreset.set_value(value_of(settings.resetenemy));
+    shell.cheatflag = 0;
+    shell.scanticks = 1;
+    shell.dialogleft = centred(shell.screenwidth, formmain.form.width());
+    shell.dialogtop = centred(shell.screenheight, formmain.form.height());
+    formmain.form.set_left(shell.dialogleft);
+    formmain.form.set_top(shell.dialogtop);
+    count_mechs();
+    shell.keepindex = -1;
+}
+
+void Program::formmain_Unload() {
+    settings.savedonce = 1;
+    savesettings(fs_, program_folder_, settings);
+    desktop_.quit();
+}
+
+void Program::Timer1_Timer() {
+    files::Listings l = listings();
+    files::dirset(l, settings.mekfolder);
+    clearbuttons();
+    getbuttons();
+    cleardata();
+    files::optimize(fs_, settings.mekfolder, l);
+    count_mechs();
+    formmain.Timer1.set_timer_enabled(false);
+}
+
+void Program::Timer2_Timer() {
+    changestyle();
+    formmain.Timer2.set_timer_enabled(false);
+}
+
+void Program::exit_Click() {
+    settings.savedonce = 1;
+    savesettings(fs_, program_folder_, settings);
+    // The closing writes the settings once more.
+    formmain.form.unload();
+}
+
+// Chassis buttons and the variant list.
+
+void Program::chassis_Click(int chassisnum) {
+    const record::ChassisRow& row = record::chassistable[static_cast<std::size_t>(chassisnum)];
+    FormMain& f = formmain;
+    cleardata();
+    f.commdelete.set_enabled(false);
+    f.commcopy.set_enabled(false);
+    f.commmove.set_enabled(false);
+    f.commname.set_enabled(false);
+    shell.curchassis = row.chassisnum;
+    shell.chassistons = row.maxtons;
+    f.Label1.set_caption(shell.listsource + std::string(row.titlesuffix));
+    f.List1.clear();
+
+    if (shell.listsource == kMy) {
+        f.File1.set_pattern(std::string(row.chassiscode) + "??usr.mek");
+    } else if (shell.listsource == kLastGame) {
+        f.File1.set_pattern(std::string(row.chassiscode) + "??plr.mek");
+    }
+    const int count = f.File1.list_count();
+    for (int listpos = 0; listpos < count; ++listpos) {
+        f.File1.set_list_index(listpos);
+        record.listfile = f.File1.filename();
+        if (shell.liststyle == 0) {
+            f.List1.add_item(record.listfile);
+        } else if (shell.liststyle == 1) {
+            record::Getname(record, fs_, settings.mekfolder);
+            f.List1.add_item(record.foundname);
+        }
+    }
+
+    // An index the list no longer has selects nothing.
+    if (shell.reselect.value_or(0) == 0) {
+        if (shell.curchassis == shell.loadedchassis.value_or(0) && shell.keepindex > -1) {
+            f.List1.set_list_index(shell.keepindex);
+            shell.keepindex = -1;
+        } else if (f.List1.list_count() > 0) {
+            f.List1.set_list_index(0);
+        }
+    } else if (shell.reselect == 1) {
+        f.List1.set_list_index(shell.selindex);
+        shell.reselect = 0;
+    }
+}
+
+void Program::clearbuttons() {
+    formmain.Label1.set_caption(shell.listsource + " Variants");
+    for (toolkit::CommandButton* b : formmain.chassisbuttons)
+        b->set_enabled(false);
+}
+
+void Program::getbuttons() {
+    FormMain& f = formmain;
+    f.filemy.refresh();
+    f.File1.refresh();
+    f.fileenemy.refresh();
+    files::FileList* listing = nullptr;
+    if (shell.listsource == kMy) {
+        listing = &f.filemy;
+    } else if (shell.listsource == kLastGame) {
+        listing = &f.fileenemy;
+    } else {
+        return;
+    }
+    const int count = listing->list_count();
+    for (int listpos = 0; listpos < count; ++listpos) {
+        listing->set_list_index(listpos);
+        record.listfile = listing->filename();
+        if (const record::ChassisRow* row = record::find_chassis(record.listfile.substr(0, 3))) {
+            f.chassisbuttons[static_cast<std::size_t>(row->chassisnum)]->set_enabled(true);
+        }
+    }
+}
+
+void Program::changestyle() {
+    if (shell.curchassis >= 0 && shell.curchassis < record::kChassisCount) {
+        chassis_Click(shell.curchassis);
+    }
+}
+
+// The mech sheet.
+
+void Program::colorset() {
+    record::colorset(formmain.sheet);
+}
+
+void Program::cleardata() {
+    FormMain& f = formmain;
+    colorset();
+    f.List1.clear();
+    f.commsave.set_enabled(false);
+    f.commclear.set_enabled(false);
+    f.Text1.set_text("");
+    f.Text1.set_enabled(false);
+    record::clear_sheet(f.sheet);
+}
+
+void Program::List1_Click() {
+    FormMain& f = formmain;
+    colorset();
+    shell.keepindex = f.List1.list_index();
+    shell.selindex = shell.keepindex;
+    // The folder may have changed since the list was filled: an entry File1 no longer has
+    // selects no file, so that no other mech is loaded in its place.
+    f.File1.set_list_index(shell.selindex < f.File1.list_count() ? shell.selindex : -1);
+    const std::string file = f.File1.filename();
+    shell.mechpath = files::path_join(settings.mekfolder, file);
+    const bool selected = !file.empty();
+
+    if (selected) f.commdelete.set_enabled(true);
+    if (selected && shell.listsource == kLastGame) f.commcopy.set_enabled(true);
+    if (selected && shell.listsource == kMy) {
+        f.commmove.set_enabled(true);
+        f.commsave.set_enabled(true);
+        f.commclear.set_enabled(true);
+        f.Text1.set_enabled(true);
+        files::loadnotes(fs_, settings.mekfolder, f.File1, f.Text1);
+    }
+    if (selected && shell.listsource == kMy && shell.liststyle == 1) f.commname.set_enabled(true);
+
+    shell.loadedchassis = shell.curchassis;
+    if (selected) {
+        record::load_mech(record, f.sheet, fs_, shell.mechpath, file, shell.chassistons,
+                          shell.cheatflag);
+    } else {
+        record::clear_sheet(f.sheet);
+    }
+    record::finish_sheet(record, f.sheet, shell.curchassis, shell.cheatflag);
+}
+
+// List source, view panels, display style.
+
+void Program::commview_Click() {
+    FormMain& f = formmain;
+    const bool to_last_game = shell.viewlast.value_or(0) == 0;
+    if (to_last_game) {
+        f.commview.set_caption("View My Mechs");
+        cleardata();
+        f.Text1.set_text(kLastGameNotes);
+        f.commcopy.set_enabled(false);
+        f.commdelete.set_enabled(false);
+        f.commmove.set_enabled(false);
+        f.commname.set_enabled(false);
+        shell.listsource = kLastGame;
+    } else {
+        f.commview.set_caption("View Last game Mechs");
+        cleardata();
+        f.commcopy.set_enabled(false);
+        f.commdelete.set_enabled(false);
+        f.commmove.set_enabled(false);
+        shell.listsource = kMy;
+    }
+    clearbuttons();
+    f.List1.clear();
+    getbuttons();
+    shell.selindex = -1;
+    shell.curchassis = record::kNoChassis;
+    shell.keepindex = -1;
+    shell.viewlast = to_last_game ? 1 : 0;
+    f.form.set_focus();
+}
+
+void Program::show_panel(toolkit::Frame& panel) {
+    FormMain& f = formmain;
+    const std::pair<toolkit::Frame*, toolkit::CommandButton*> views[] = {
+        {&f.framenotes, &f.commnotes},
+        {&f.sheet.frameweapons, &f.weapons},
+        {&f.sheet.framecritical, &f.criticals},
+    };
+    for (const auto& [frame, button] : views) {
+        frame->set_visible(frame == &panel);
+        button->set_enabled(frame != &panel);
+    }
+}
+
+void Program::set_liststyle(int style) {
+    formmain.mechname.set_enabled(style == 0);
+    formmain.filename.set_enabled(style == 1);
+    shell.liststyle = style;
+    changestyle();
+    shell.keepindex = formmain.List1.list_index();
+}
+
+// Notes.
+
+void Program::commsave_Click() {
+    if (shell.listsource != kMy) return;
+    if (!files::savenotes(fs_, settings.mekfolder, formmain.File1, formmain.Text1)) {
+        notes_not_saved();
+    }
+}
+
+void Program::commclear_Click() {
+    if (!files::clearnotes(fs_, settings.mekfolder, formmain.File1, formmain.Text1)) {
+        notes_not_saved();
+    }
+}
+
+void Program::notes_not_saved() {
+    desktop_.message_box("The notes could not be saved. They are still in the box.",
+                         "Personal Notes", toolkit::kStyleOkExclamation);
+}
+
+void Program::checkreset_Click() {
+    settings.resetenemy = formmain.checkreset.value();
+}
+
+}  // namespace qvn::app

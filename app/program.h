@@ -1,0 +1,103 @@
+// The program object: owns every window and the program-wide state, grouped by the part
+// of the program that owns each value, and holds the procedures and event handlers of the
+// shell under their own names. Headless: it runs on any Desktop, a real screen or a test.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/formmain.h"
+#include "app/settings.h"
+#include "app/splash.h"
+#include "files/file_system.h"
+#include "files/listings.h"
+#include "record/record_state.h"
+#include "toolkit/desktop.h"
+
+namespace qvn::app {
+
+inline constexpr const char* kMy = "My";
+inline constexpr const char* kLastGame = "Last Game";
+// The folder of a first run: the root of the one drive.
+inline constexpr const char* kDefaultMekfolder = "/";
+
+// The state of the main window and of the shell.
+struct ShellState {
+    int screenwidth = 0;  // pixels
+    int screenheight = 0;
+
+    std::string listsource;
+    int liststyle = 0;
+    std::optional<int> viewlast;
+
+    int curchassis = 0;
+    int chassistons = 0;
+    int selindex = 0;
+    int keepindex = 0;
+    std::optional<int> loadedchassis;
+    std::optional<int> reselect;
+    std::optional<int> movepending;
+    std::string mechpath;
+
+    int cheatflag = 0;
+    int scanticks = 0;
+    float dialogleft = 0;  // twips
+    float dialogtop = 0;
+};
+
+class Program {
+public:
+    Program(toolkit::Desktop& desktop, files::FileSystem& fs, std::string program_folder);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The start-up procedure.
+    void Main();
+
+    toolkit::Desktop& desktop() const { return desktop_; }
+    const std::string& program_folder() const { return program_folder_; }
+
+    Settings settings;
+    ShellState shell;
+    record::RecordState record;
+
+    Splash splash;
+    FormMain formmain;
+
+    // Procedures of the main window, each under its own name.
+    void clearbuttons();
+    void getbuttons();
+    void changestyle();
+    void cleardata();
+    void colorset();
+
+private:
+    void wire_formmain();
+
+    void formmain_Load();
+    void formmain_Unload();
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void exit_Click();
+    void chassis_Click(int chassisnum);
+    void List1_Click();
+    void commview_Click();
+    void show_panel(toolkit::Frame& panel);
+    void set_liststyle(int style);
+    void commsave_Click();
+    void commclear_Click();
+    void checkreset_Click();
+
+    // The three hidden listings, as the file procedures take them.
+    files::Listings listings();
+    // "Total Mechs": the number of the player's mech files.
+    void count_mechs();
+    // Tells the user that the notes could not be written.
+    void notes_not_saved();
+
+    toolkit::Desktop& desktop_;
+    files::FileSystem& fs_;
+    std::string program_folder_;
+};
+
+}  // namespace qvn::app

@@ -1,0 +1,42 @@
+// The chassis lookups of the mech sheet.
+#include "record/chassis.h"
+
+#include <string>
+
+namespace qvn::record {
+
+const ChassisRow* find_chassis(std::string_view code) {
+    for (const ChassisRow& row : chassistable) {
+        if (row.chassiscode == code) return &row;
+    }
+    return nullptr;
+}
+
+void getengine(RecordState& state) {
+    if (const ChassisRow* row = find_chassis(state.filecode)) state.factorlimit = row->maxfactor;
+}
+
+void getarmor(const RecordState& state, SheetControls& sheet) {
+    const ChassisRow* row = find_chassis(state.filecode);
+    if (!row) return;
+    sheet.lha.set_caption(std::to_string(row->maxhead));
+    sheet.llta.set_caption(std::to_string(row->maxtorso));
+    sheet.lrta.set_caption(std::to_string(row->maxtorso));
+    sheet.lcta.set_caption(std::to_string(row->maxctorso));
+    sheet.llaa.set_caption(std::to_string(row->maxarm));
+    sheet.lraa.set_caption(std::to_string(row->maxarm));
+    sheet.llla.set_caption(std::to_string(row->maxleg));
+    sheet.lrla.set_caption(std::to_string(row->maxleg));
+}
+
+void checkton(SheetControls& sheet, int curchassis, int& cheatflag) {
+    if (curchassis < 0 || curchassis >= kChassisCount) return;
+    const ChassisRow& row = chassistable[static_cast<std::size_t>(curchassis)];
+    sheet.maxtonlabel.set_caption(std::to_string(row.maxtons));
+    if (caption_number(sheet.tonlabel) > row.maxtons) {
+        sheet.tonlabel.set_backcolor(kBrokenRuleColor);
+        cheatflag = 1;
+    }
+}
+
+}  // namespace qvn::record

@@ -1,0 +1,154 @@
+// Loading and checking one mech on the sheet.
+#include "record/mech_sheet.h"
+
+#include <array>
+
+#include "record/catalogue.h"
+#include "record/chassis.h"
+#include "record/location_lists.h"
+#include "record/mekimage.h"
+#include "toolkit/text.h"
+
+namespace qvn::record {
+
+namespace {
+
+using toolkit::format_number;
+using toolkit::Label;
+using toolkit::ListBox;
+
+int byte_at(const RecordState& state, int offset) {
+    return image_byte(state.mekimage, offset);
+}
+
+int armor_of(const RecordState& state, Location location) {
+    return byte_at(state, block_start(location) + mekfile::armor);
+}
+
+int reararmor_of(const RecordState& state, Location location) {
+    return byte_at(state, block_start(location) + mekfile::reararmor);
+}
+
+void mark(toolkit::Control& control, int& cheatflag) {
+    control.set_backcolor(kBrokenRuleColor);
+    cheatflag = 1;
+}
+
+// A head or leg holds at most six critical entries.
+void check_count(ListBox& list, int& cheatflag) {
+    if (list.list_count() > 6) mark(list, cheatflag);
+}
+
+// Armour above the maximum in its label marks the armour label. A maximum label left empty
+// (the file's code names no chassis) gives nothing to compare with: no check then.
+void check_armor(SheetControls& sheet, const RecordState& state, Location location,
+                 int& cheatflag) {
+    Label& maximum = armor_max_label(sheet, location);
+    if (maximum.caption().empty()) return;
+    int armor = armor_of(state, location);
+    if (has_reararmor(location)) armor += reararmor_of(state, location);
+    if (armor > caption_number(maximum)) mark(armor_label(sheet, location), cheatflag);
+}
+
+}  // namespace
+
+void colorset(SheetControls& sheet) {
+    toolkit::Control* const marked[] = {
+        &sheet.Headlist, &sheet.Ltorsolist, &sheet.Rtorsolist, &sheet.Lleglist, &sheet.Rleglist,
+        &sheet.Rarmlist, &sheet.Larmlist,   &sheet.Ctorsolist, &sheet.lrtb,     &sheet.lltb,
+        &sheet.llab,     &sheet.lrab,       &sheet.lllb,       &sheet.lrlb,     &sheet.lhb,
+        &sheet.lctb,     &sheet.tonlabel,   &sheet.englabel,   &sheet.jjlabel,  &sheet.hslabel,
+        &sheet.weplabel, &sheet.ammolabel,  &sheet.racklabel,  &sheet.lrmlabel, &sheet.ssrmlabel,
+    };
+    for (toolkit::Control* c : marked)
+        c->set_backcolor(kNormalColor);
+}
+
+void clear_sheet(SheetControls& sheet) {
+    Label* const captions[] = {
+        &sheet.lha,      &sheet.llta,      &sheet.lrta,      &sheet.lcta,     &sheet.llaa,
+        &sheet.lraa,     &sheet.llla,      &sheet.lrla,      &sheet.lhb,      &sheet.lltb,
+        &sheet.lrtb,     &sheet.lctb,      &sheet.llab,      &sheet.lrab,     &sheet.lllb,
+        &sheet.lrlb,     &sheet.tonlabel,  &sheet.englabel,  &sheet.jjlabel,  &sheet.hslabel,
+        &sheet.weplabel, &sheet.ammolabel, &sheet.racklabel, &sheet.lrmlabel, &sheet.ssrmlabel,
+    };
+    for (Label* label : captions)
+        label->set_caption("");
+    ListBox* const lists[] = {
+        &sheet.Ctorsolist, &sheet.Headlist, &sheet.Rtorsolist, &sheet.Ltorsolist, &sheet.Larmlist,
+        &sheet.Rarmlist,   &sheet.Lleglist, &sheet.Rleglist,   &sheet.List2,      &sheet.List3};
+    for (ListBox* list : lists)
+        list->clear();
+}
+
+bool load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& fs,
+               const std::string& mechpath, const std::string& filename, int chassistons,
+               int& cheatflag) {
+    state.filecode = filename.substr(0, 3);
+    readmek(state, fs, mechpath);
+    if (state.filesize <= 0) {
+        clear_sheet(sheet);
+        return false;
+    }
+
+    sheet.jjlabel.set_caption(std::to_string(byte_at(state, mekfile::jumpjets)));
+    sheet.weplabel.set_caption(std::to_string(byte_at(state, mekfile::wepcount)));
+    sheet.ammolabel.set_caption(std::to_string(byte_at(state, mekfile::ammocount)));
+    for (Location location : kLocations) {
+        std::string text = std::to_string(armor_of(state, location));
+        if (has_reararmor(location)) text += "/" + std::to_string(reararmor_of(state, location));
+        armor_label(sheet, location).set_caption(text);
+    }
+
+    getengine(state);
+    reset_tallies(state);
+
+    gethead(state, sheet);
+    check_count(sheet.Headlist, cheatflag);
+    getrtorso(state, sheet);
+    getltorso(state, sheet);
+    getctorso(state, sheet);
+    getlarm(state, sheet);
+    getrarm(state, sheet);
+    getlleg(state, sheet);
+    check_count(sheet.Lleglist, cheatflag);
+    getrleg(state, sheet);
+    check_count(sheet.Rleglist, cheatflag);
+
+    const int heatsinks = byte_at(state, mekfile::heatsinks);
+    sheet.hslabel.set_caption(state.doublesinks == 1 ? format_number(heatsinks / 2.0) + " (" +
+                                                           std::to_string(heatsinks) + ")"
+                                                     : std::to_string(heatsinks));
+    const int engfactor = byte_at(state, mekfile::engfactor);
+    sheet.englabel.set_caption(std::to_string(chassistons * engfactor) +
+                               (state.xlengine == 1 ? "XL" : ""));
+    sheet.tonlabel.set_caption(std::to_string(byte_at(state, mekfile::tons)));
+    // The totals of the critical slots alone: the weapon lists come after.
+    sheet.racklabel.set_caption(format_number(state.rackshown));
+    sheet.lrmlabel.set_caption(format_number(state.lrmshown));
+    sheet.ssrmlabel.set_caption(format_number(state.ssrmshown));
+
+    getarmor(state, sheet);
+    getweps(state, sheet);
+
+    constexpr std::array kArmorChecks = {Location::head,   Location::ltorso, Location::rtorso,
+                                         Location::ctorso, Location::larm,   Location::rarm,
+                                         Location::lleg,   Location::rleg};
+    for (Location location : kArmorChecks)
+        check_armor(sheet, state, location, cheatflag);
+    // The engine limit is the chassis of this file's code; a code of no chassis has none.
+    if (find_chassis(state.filecode) != nullptr && state.factorlimit &&
+        engfactor > *state.factorlimit) {
+        mark(sheet.englabel, cheatflag);
+    }
+    if (byte_at(state, mekfile::jumpjets) > engfactor) mark(sheet.jjlabel, cheatflag);
+    return true;
+}
+
+void finish_sheet(RecordState& state, SheetControls& sheet, int curchassis, int& cheatflag) {
+    checkton(sheet, curchassis, cheatflag);
+    state.doublesinks = 0;
+    state.xlengine = 0;
+}
+
+}  // namespace qvn::record

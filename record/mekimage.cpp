@@ -1,0 +1,79 @@
+// readmek and Getname over the file services.
+#include "record/mekimage.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "files/path.h"
+
+namespace qvn::record {
+namespace {
+
+constexpr std::size_t kNameLimit = 24;
+
+}  // namespace
+
+void readmek(RecordState& state, files::FileSystem& fs, const std::string& path) {
+    state.mekimage.fill(0);
+    const files::Handle h = fs.OpenFile(path, files::OpenMode::ReadOnly);
+    if (h == files::kNoHandle) {
+        state.filesize = -1;
+        return;
+    }
+    state.filesize = fs.GetFileSize(h);
+    const auto wanted =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(state.filesize, 0, kMekImageSize));
+    std::size_t got = 0;
+    while (got < wanted) {
+        const std::int64_t n =
+            fs._lread(h, std::span<std::uint8_t>(state.mekimage).subspan(got, wanted - got));
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    fs.CloseHandle(h);
+}
+
+void readmek(RecordState& state, std::span<const std::uint8_t> bytes) {
+    state.mekimage.fill(0);
+    state.filesize = static_cast<std::int64_t>(bytes.size());
+    const std::size_t n = std::min<std::size_t>(bytes.size(), kMekImageSize);
+    std::copy_n(bytes.begin(), n, state.mekimage.begin());
+}
+
+void Getname(RecordState& state, files::FileSystem& fs, const std::string& mekfolder) {
+    state.foundname.clear();
+    const files::Handle h =
+        fs.OpenFile(files::path_join(mekfolder, state.listfile), files::OpenMode::ReadOnly);
+    if (h == files::kNoHandle) return;
+
+    // The name stands at the end, so keep the last bufferful of a longer file.
+    auto& buffer = state.namebuffer;
+    std::size_t held = 0;
+    std::array<std::uint8_t, kNameBufferSize> chunk{};
+    for (;;) {
+        const std::int64_t n = fs._lread(h, chunk);
+        if (n <= 0) break;
+        const auto got = static_cast<std::size_t>(n);
+        const std::size_t keep = std::min(held, buffer.size() - got);
+        std::copy_n(buffer.begin() + static_cast<std::ptrdiff_t>(held - keep), keep,
+                    buffer.begin());
+        std::copy_n(chunk.begin(), got, buffer.begin() + static_cast<std::ptrdiff_t>(keep));
+        held = keep + got;
+    }
+    fs.CloseHandle(h);
+    state.foundname = mech_name(std::span<const std::uint8_t>(buffer).first(held));
+}
+
+std::string mech_name(std::span<const std::uint8_t> tail) {
+    std::string reversed;
+    for (std::size_t i = tail.size(); i-- > 0;) {
+        const std::uint8_t c = tail[i];
+        if (c >= 32 && c <= 126 && reversed.size() < kNameLimit) {
+            reversed.push_back(static_cast<char>(c));
+        }
+        if (c >= 127 || (c < 32 && !reversed.empty())) break;
+    }
+    return {reversed.rbegin(), reversed.rend()};
+}
+
+}  // namespace qvn::record

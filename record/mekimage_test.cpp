@@ -1,0 +1,210 @@
+// readmek and Getname: the image after a read, and the walk that finds a mech's name.
+#include "record/mekimage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/path.h"
+#include "files/posix_file_system.h"
+#include "record/test_folder.h"
+#include "tools/mkmek/mkmek.h"
+
+namespace qvn::record {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The file services of a file system that refuses every open for writing, as a read-only
+// file does; everything else goes to the real one.
+class ReadOnlyFiles final : public files::FileSystem {
+public:
+    using Handle = files::Handle;
+    using OpenMode = files::OpenMode;
+
+    std::optional<std::vector<std::string>> list_files(const std::string& f,
+                                                       const std::string& p) override {
+        return inner_.list_files(f, p);
+    }
+    std::optional<std::vector<std::string>> list_folders(const std::string& f) override {
+        return inner_.list_folders(f);
+    }
+    bool folder_exists(const std::string& p) override { return inner_.folder_exists(p); }
+    bool rename(const std::string& a, const std::string& b) override { return inner_.rename(a, b); }
+    bool remove(const std::string& p) override { return inner_.remove(p); }
+    bool remove_matching(const std::string& f, const std::string& p) override {
+        return inner_.remove_matching(f, p);
+    }
+    std::string current_folder() override { return inner_.current_folder(); }
+    bool set_current_folder(const std::string& p) override { return inner_.set_current_folder(p); }
+    std::string program_folder() override { return inner_.program_folder(); }
+    std::optional<Handle> open_records(const std::string&) override { return std::nullopt; }
+    bool read_record(Handle h, int n, std::span<std::uint8_t, files::kRecordLength> o) override {
+        return inner_.read_record(h, n, o);
+    }
+    bool write_record(Handle, int, std::span<const std::uint8_t, files::kRecordLength>) override {
+        return false;
+    }
+    std::optional<Handle> open_bytes(const std::string& p, OpenMode m) override {
+        if (m == OpenMode::ReadWrite) return std::nullopt;
+        return inner_.open_bytes(p, m);
+    }
+    std::optional<std::uint8_t> read_byte(Handle h, std::int64_t p) override {
+        return inner_.read_byte(h, p);
+    }
+    bool write_byte(Handle, std::int64_t, std::uint8_t) override { return false; }
+    Handle OpenFile(const std::string& p, OpenMode m) override {
+        if (m == OpenMode::ReadWrite) return files::kNoHandle;
+        return inner_.OpenFile(p, m);
+    }
+    std::int64_t GetFileSize(Handle h) override { return inner_.GetFileSize(h); }
+    std::int64_t _lread(Handle h, std::span<std::uint8_t> o) override {
+        return inner_._lread(h, o);
+    }
+    bool CloseHandle(Handle h) override { return inner_.CloseHandle(h); }
+
+private:
+    files::PosixFileSystem inner_;
+};
+
+class MekImageTest : public testing::TempFolderTest {
+protected:
+    files::PosixFileSystem fs;
+    RecordState state;
+};
+
+TEST_F(MekImageTest, ReadFillsImageFromStartAndSetsSize) {
+    put_bytes("nva01usr.mek", mkmek::mek_bytes("tons 50\nengine 8\nname \"Nova\"\n"));
+    readmek(state, fs, at("nva01usr.mek"));
+    EXPECT_EQ(state.filesize, 369);
+    EXPECT_EQ(state.mekimage[0], 50);
+    EXPECT_EQ(state.mekimage[4], 8);
+    EXPECT_EQ(state.mekimage[344], 'N');
+    EXPECT_EQ(fs.open_count(), 0);
+}
+
+TEST_F(MekImageTest, ReadLeavesNothingOfAnEarlierFile) {
+    struct Case {
+        const char* name;
+        const char* later;  // description of the second file, or null for a missing one
+        std::int64_t filesize;
+    };
+    const Case cases[] = {
+        {"shorter file", "size 400\nfill 0 400 7", 400},
+        {"empty file", "size 0", 0},
+        {"missing file", nullptr, -1},
+    };
+    for (const Case& c : cases) {
+        put_bytes("first.mek", mkmek::mek_bytes("fill 0 500 9\nsize 500"));
+        readmek(state, fs, at("first.mek"));
+        ASSERT_EQ(state.mekimage[499], 9) << c.name;
+        if (c.later) put_bytes("later.mek", mkmek::mek_bytes(c.later));
+        readmek(state, fs, at(c.later ? "later.mek" : "absent.mek"));
+        EXPECT_EQ(state.filesize, c.filesize) << c.name;
+        const auto size = static_cast<std::size_t>(std::max<std::int64_t>(c.filesize, 0));
+        for (std::size_t i = 0; i < state.mekimage.size(); ++i) {
+            const std::uint8_t want = i < size ? 7 : 0;
+            ASSERT_EQ(state.mekimage[i], want) << c.name << ", index " << i;
+        }
+    }
+}
+
+TEST_F(MekImageTest, ReadOfALongFileTakesItsFirstBytes) {
+    put_bytes("long.mek", mkmek::mek_bytes("fill 0 1000 3\nfill 1000 1 4\nfill 1001 500 5"));
+    readmek(state, fs, at("long.mek"));
+    EXPECT_EQ(state.filesize, 1501);
+    EXPECT_EQ(state.mekimage[999], 3);
+    EXPECT_EQ(state.mekimage[1000], 4);
+}
+
+TEST_F(MekImageTest, ReadNeedsOnlyReadAccess) {
+    ReadOnlyFiles read_only;
+    put_bytes("a.mek", mkmek::mek_bytes("tons 35"));
+    readmek(state, read_only, at("a.mek"));
+    EXPECT_EQ(state.filesize, 369);
+    EXPECT_EQ(state.mekimage[0], 35);
+}
+
+TEST_F(MekImageTest, ReadFromBytesMatchesReadFromFile) {
+    const Bytes bytes = mkmek::mek_bytes("tons 80\nweapon 1101\nname \"Gauss\"\nsize 1200");
+    readmek(state, bytes);
+    const MekImage from_bytes = state.mekimage;
+    put_bytes("g.mek", bytes);
+    readmek(state, fs, at("g.mek"));
+    EXPECT_EQ(state.mekimage, from_bytes);
+    EXPECT_EQ(state.filesize, 1200);
+}
+
+TEST(MechNameTest, WalkFindsTheNameBeforeTrailingControlBytes) {
+    struct Case {
+        const char* name;
+        Bytes tail;
+        std::string want;
+    };
+    const auto with_zeros = [](std::string s, std::size_t zeros, Bytes before = {0}) {
+        Bytes b = before;
+        b.insert(b.end(), s.begin(), s.end());
+        b.insert(b.end(), zeros, 0);
+        return b;
+    };
+    const Case cases[] = {
+        {"ten characters and fifteen zeros", with_zeros("Blackjack2", 15), "Blackjack2"},
+        {"twenty-five characters lose the first", with_zeros("ABCDEFGHIJKLMNOPQRSTUVWXY", 0),
+         "BCDEFGHIJKLMNOPQRSTUVWXY"},
+        {"printable byte before the name field is taken", with_zeros("Nova", 21, {0, 'x'}),
+         "xNova"},
+        {"empty name field gives the run before it", with_zeros("", 25, {0, 'A', 'B'}), "AB"},
+        {"last byte of 127 or more", {'N', 'o', 'v', 'a', 200}, ""},
+        {"byte 127 ends the walk", {'N', 'o', 127}, ""},
+        {"byte 127 before the name stops it", with_zeros("Crow", 3, {'Z', 127}), "Crow"},
+        {"all control bytes", Bytes(30, 5), ""},
+        {"nothing read", {}, ""},
+        {"run to the start of the file", {'J', 'e', 'n', 0, 0}, "Jen"},
+        {"a long run keeps the 24 nearest the end",
+         with_zeros(std::string(30, 'a') + "0123456789abcdefghijklmn", 1),
+         "0123456789abcdefghijklmn"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mech_name(c.tail), c.want) << c.name;
+}
+
+TEST_F(MekImageTest, GetnameReadsTheNamedFileInTheFolder) {
+    struct Case {
+        const char* name;
+        const char* description;  // null: no file
+        std::string want;
+    };
+    const Case cases[] = {
+        {"a name", "weapon 2101\nname \"Prime\"", "Prime"},
+        {"missing file", nullptr, ""},
+        {"empty file", "size 0", ""},
+        {"name at the end of a file longer than the buffer",
+         "fill 0 2000 200\nbyte 2000 0 0x4D 0x61 0x64 0 0", "Mad"},
+        {"name across the buffer's size", "fill 0 990 0\nbyte 990 \"Timber Wolf\" 0 0",
+         "Timber Wolf"},
+        {"name ending exactly at the buffer's size", "fill 0 995 0\nbyte 995 0x44 0x6f 0x67 0 0",
+         "Dog"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = std::string("c") + std::to_string(&c - cases) + ".mek";
+        if (c.description) put_bytes(file, mkmek::mek_bytes(c.description));
+        state.listfile = file;
+        state.foundname = "stale";
+        Getname(state, fs, dir());
+        EXPECT_EQ(state.foundname, c.want) << c.name;
+        EXPECT_EQ(fs.open_count(), 0) << c.name;
+    }
+}
+
+TEST_F(MekImageTest, GetnameFindsTheNameOfAReadOnlyFile) {
+    ReadOnlyFiles read_only;
+    put_bytes("ro.mek", mkmek::mek_bytes("name \"Warhawk C\""));
+    state.listfile = "ro.mek";
+    Getname(state, read_only, dir());
+    EXPECT_EQ(state.foundname, "Warhawk C");
+}
+
+}  // namespace
+}  // namespace qvn::record

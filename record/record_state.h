@@ -1,0 +1,44 @@
+// The state of the mech record that the program object owns: the image of the mech file
+// read last and the working values of its decoding, under the names the procedures use.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "record/mekfile.h"
+
+namespace qvn::record {
+
+inline constexpr int kNameBufferSize = 1000;
+
+// Plain data, no behaviour: the procedures of record/ read and write it. The totals are
+// doubles because they move in quarters and halves, which a double holds exactly.
+struct RecordState {
+    MekImage mekimage{};
+    // Size of the file read last: -1 when it could not be opened.
+    std::int64_t filesize = 0;
+
+    std::array<std::uint8_t, kNameBufferSize> namebuffer{};
+    std::string foundname;
+    std::string listfile;
+
+    int itempos = 0;
+    std::string itemtext;
+    double rackcount = 0;
+    double lrmpoints = 0;
+    double ssrmpoints = 0;
+    double rackshown = 0;
+    double lrmshown = 0;
+    double ssrmshown = 0;
+    std::optional<int> lastsink;
+    int doublesinks = 0;
+    int xlengine = 0;
+    int loopcounter = 0;
+
+    std::string filecode;
+    std::optional<int> factorlimit;
+};
+
+}  // namespace qvn::record

@@ -1,0 +1,58 @@
+// The top-level window of one form: its frame, menu bar and the views of its controls.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QIcon>
+#include <QMenuBar>
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+#include "toolkit/form.h"
+#include "toolkit/qt/control_views.h"
+
+namespace qvn::qt {
+
+// Shows a form as the window system frames it: title bar or none, its boxes, taskbar entry,
+// fixed or resizable, at its place and size (15 twips to a pixel). Its close box and the
+// user's moves go to the model; the window itself never closes or unloads anything.
+// It owns the views of the form's controls, which it builds once, in design order.
+class FormWindow final : public QWidget {
+public:
+    FormWindow(toolkit::Form& form, InputGate& gate);
+    ~FormWindow() override;
+
+    toolkit::Form& form() const { return form_; }
+    const std::vector<std::unique_ptr<ControlView>>& views() const { return views_; }
+
+    // Mirrors the form's caption, colour, place, size, enabled and visible.
+    void sync();
+    void set_program_icon(const QIcon& icon);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build_views();
+    QMenuBar* menu_bar();
+    QSize widget_size() const;
+    // The window system's frame around a titled window; it varies with the desktop.
+    static constexpr int kFrameWidth = 8;
+    static constexpr int kFrameHeight = 30;
+
+    toolkit::Form& form_;
+    InputGate& gate_;
+    QWidget* client_ = nullptr;
+    QMenuBar* menu_bar_ = nullptr;
+    bool own_border_ = false;  // a bordered window without title bar: we draw the line
+    bool syncing_ = false;
+    QPoint placed_at_{-1, -1};
+    QSize sized_to_;
+    std::vector<std::unique_ptr<ControlView>> views_;
+};
+
+}  // namespace qvn::qt

@@ -1,0 +1,383 @@
+// Smoke tests of the Qt binding on the offscreen platform: the user's input reaches the
+// model as its events, the model's changes reach the widgets, time passes on the loop.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "toolkit/controls.h"
+#include "toolkit/desktop.h"
+#include "toolkit/form.h"
+#include "toolkit/qt/platform.h"
+#include "toolkit/timer.h"
+
+namespace qvn::qt {
+namespace {
+
+using toolkit::Rect;
+
+// Runs the event loop until the condition holds; false when it still fails after 5 s.
+bool process_until(const std::function<bool()>& condition) {
+    const QDeadlineTimer deadline(5000);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Lets every posted call run: the flush, the timer schedule.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A stand-in for the file lists, which fill themselves from the folder.
+class FakeList final : public toolkit::ListControl {
+public:
+    FakeList(toolkit::Form& form, toolkit::Control* container, std::string name,
+             toolkit::ControlKind kind)
+        : ListControl(form, container, kind, std::move(name)) {
+        replace_entries({"alpha", "beta"});
+    }
+};
+
+// Answers the next message box once it has stood for a few turns of the loop, so that
+// timers come due while it is open.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(std::function<void(QMessageBox&)> answer) : answer_(std::move(answer)) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || ++turns_ < 10) return;
+            timer_.stop();
+            answer_(*box);
+        });
+        timer_.start();
+    }
+
+private:
+    std::function<void(QMessageBox&)> answer_;
+    QTimer timer_;
+    int turns_ = 0;
+};
+
+class QtBindingTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform.attach(desktop); }
+
+    // Shows the form and waits until its window stands on the (offscreen) screen.
+    QWidget& show(toolkit::Form& f) {
+        f.show();
+        EXPECT_TRUE(process_until([&] {
+            QWidget* w = platform.window_of(f);
+            return w != nullptr && w->isVisible();
+        }));
+        QWidget* w = platform.window_of(f);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return *w;
+    }
+
+    template <class W>
+    W& widget(const toolkit::Control& control) {
+        auto* w = qobject_cast<W*>(platform.widget_of(control));
+        EXPECT_NE(w, nullptr) << control.name();
+        return *w;
+    }
+
+    QtPlatform platform{*qApp};
+    toolkit::Desktop desktop{platform.clock(), platform.services()};
+    toolkit::Form form{desktop, "testform"};
+};
+
+TEST_F(QtBindingTest, ClickOnAButtonRunsItsHandlerOnce) {
+    auto& button = form.add<toolkit::CommandButton>(nullptr, "Command1");
+    button.set_caption("OK");
+    button.set_place(Rect{150, 150, 1500, 450});
+    int clicks = 0;
+    button.on_click = [&] { ++clicks; };
+    show(form);
+
+    auto& push = widget<QPushButton>(button);
+    EXPECT_EQ(push.text(), QStringLiteral("OK"));
+    QTest::mouseClick(&push, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QtBindingTest, ChangesReachTheWidgetsOnceControlReturnsToTheLoop) {
+    auto& label = form.add<toolkit::Label>(nullptr, "Label1");
+    label.set_caption("before");
+    label.set_place(Rect{0, 0, 3000, 300});
+    QWidget& window = show(form);
+    auto& shown = widget<QLabel>(label);
+
+    desktop.run_handler([&] {
+        for (int i = 0; i < 1500; ++i)
+            label.set_caption(std::to_string(i));
+        label.set_backcolor(0x0000FF);  // red
+        label.set_forecolor(0xFF0000);  // blue
+        form.set_caption("QVN Scanner");
+    });
+    EXPECT_EQ(shown.text(), QStringLiteral("before")) << "painted inside the handler";
+
+    settle();
+    EXPECT_EQ(shown.text(), QStringLiteral("1499"));
+    EXPECT_EQ(shown.palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(shown.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("QVN Scanner"));
+}
+
+TEST_F(QtBindingTest, DisabledFormTakesNoClick) {
+    auto& button = form.add<toolkit::CommandButton>(nullptr, "Command1");
+    button.set_place(Rect{150, 150, 1500, 450});
+    int clicks = 0;
+    button.on_click = [&] { ++clicks; };
+    QWidget& window = show(form);
+    auto& push = widget<QPushButton>(button);
+
+    form.set_enabled(false);
+    settle();
+    EXPECT_FALSE(window.isEnabled());
+    QTest::mouseClick(&push, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+
+    form.set_enabled(true);
+    settle();
+    QTest::mouseClick(&push, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QtBindingTest, UsersSelectionRunsClickOnceAndSelectionFromCodeIsNotEchoed) {
+    auto& list = form.add<toolkit::ListBox>(nullptr, "List1");
+    list.set_place(Rect{0, 0, 3000, 1500});
+    for (const char* entry : {"Atlas", "Bushwacker", "Cougar"})
+        list.add_item(entry);
+    std::vector<int> clicks;
+    list.on_click = [&] { clicks.push_back(list.list_index()); };
+    show(form);
+    auto& rows = widget<QListWidget>(list);
+    ASSERT_EQ(rows.count(), 3);
+
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
+                      rows.visualItemRect(rows.item(1)).center());
+    settle();
+    EXPECT_EQ(clicks, (std::vector<int>{1}));
+
+    list.set_list_index(2);  // the model runs Click itself, at once
+    settle();
+    EXPECT_EQ(rows.currentRow(), 2);
+    EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
+
+    QTest::keyClick(&rows, Qt::Key_Up);
+    settle();
+    EXPECT_EQ(clicks, (std::vector<int>{1, 2, 1}));
+}
+
+TEST_F(QtBindingTest, CheckBoxAndScrollBarTakeTheUsersInputAsTheModelsEvents) {
+    auto& box = form.add<toolkit::CheckBox>(nullptr, "checklrm");
+    box.set_caption("Alert on LRM points");
+    box.set_place(Rect{0, 0, 2055, 255});
+    auto& bar = form.add<toolkit::HScrollBar>(nullptr, "HScroll1");
+    bar.set_place(Rect{0, 600, 3000, 255});
+    bar.set_range(1, 60, 4);
+    int box_clicks = 0;
+    box.on_click = [&] { ++box_clicks; };
+    int changes = 0;
+    bar.on_change = [&] { ++changes; };
+    show(form);
+    auto& check = widget<QCheckBox>(box);
+    auto& scroll = widget<QScrollBar>(bar);
+
+    QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(8, check.height() / 2));
+    settle();
+    EXPECT_EQ(box.value(), 1);
+    EXPECT_EQ(box_clicks, 1);
+    EXPECT_TRUE(check.isChecked());
+
+    // The right arrow moves by 1, a key beside the thumb by the large step.
+    QTest::mouseClick(&scroll, Qt::LeftButton, {}, QPoint(scroll.width() - 4, scroll.height() / 2));
+    QTest::keyClick(&scroll, Qt::Key_PageDown);
+    settle();
+    EXPECT_EQ(bar.value(), 6);
+    EXPECT_EQ(changes, 2);
+
+    bar.set_value(10);
+    settle();
+    EXPECT_EQ(scroll.value(), 10);
+    EXPECT_EQ(changes, 3) << "a value set from code came back as the user's";
+}
+
+TEST_F(QtBindingTest, MultiLineTextKeepsCrLfInTheModel) {
+    auto& notes = form.add<toolkit::TextBox>(nullptr, "notes");
+    notes.set_multiline(true);
+    notes.set_place(Rect{0, 0, 3000, 1500});
+    show(form);
+    auto& edit = widget<QPlainTextEdit>(notes);
+
+    notes.set_text("one\r\ntwo");
+    settle();
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("one\ntwo"));
+
+    edit.moveCursor(QTextCursor::End);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QTest::keyClicks(&edit, QStringLiteral("3"));
+    settle();
+    EXPECT_EQ(notes.text(), "one\r\ntwo\r\n3");
+}
+
+TEST_F(QtBindingTest, TimerTicksOnTheEventLoopUntilDisabled) {
+    auto& timer = form.add<toolkit::Timer>("Timer1");
+    timer.set_interval(1);
+    int ticks = 0;
+    timer.on_timer = [&] {
+        if (++ticks == 3) timer.set_timer_enabled(false);
+    };
+    form.load();
+
+    EXPECT_TRUE(process_until([&] { return ticks >= 3; }));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_FALSE(timer.armed());
+}
+
+TEST_F(QtBindingTest, NoTickWhileAMessageBoxHoldsTheHandlerAndTicksGoOnAfterIt) {
+    auto& timer = form.add<toolkit::Timer>("Timer3");
+    timer.set_interval(1);
+    int ticks = 0;
+    timer.on_timer = [&] { ++ticks; };
+    form.load();
+    ASSERT_TRUE(process_until([&] { return ticks >= 1; }));
+
+    int at_answer = -1;
+    int at_open = -1;
+    BoxAnswerer answerer([&](QMessageBox& box) {
+        at_answer = ticks;
+        box.button(QMessageBox::No)->click();
+    });
+    desktop.run_handler([&] {
+        at_open = ticks;
+        desktop.message_box("Deactivate?", "QVN", toolkit::kStyleYesNoStopDefaultNo);
+    });
+    EXPECT_EQ(at_answer, at_open);
+
+    const int after = ticks;
+    EXPECT_TRUE(process_until([&] { return ticks > after; }));
+}
+
+TEST_F(QtBindingTest, HiddenFileListHasNoWidgetWhileDirectoryListIsShown) {
+    auto& files = form.add<FakeList>(nullptr, "File1", toolkit::ControlKind::FileList);
+    files.set_place(Rect{0, 0, 1500, 1500});
+    auto& dirs = form.add<FakeList>(nullptr, "Dir1", toolkit::ControlKind::DirList);
+    dirs.set_place(Rect{1500, 0, 1500, 1500});
+    QWidget& window = show(form);
+
+    EXPECT_EQ(platform.widget_of(files), nullptr);
+    const auto lists = window.findChildren<QListWidget*>();
+    ASSERT_EQ(lists.size(), 1);
+    EXPECT_EQ(lists.front(), platform.widget_of(dirs));
+    EXPECT_TRUE(lists.front()->isVisible());
+    EXPECT_EQ(lists.front()->count(), 2);
+}
+
+TEST_F(QtBindingTest, CloseBoxLeavesTheDecisionToTheModel) {
+    struct Row {
+        const char* name;
+        bool close_box;
+        bool unloads;
+    };
+    const Row rows[] = {
+        {"a window with a close box unloads", true, true},
+        {"a window without a close box stays", false, false},
+    };
+    for (const Row& row : rows) {
+        toolkit::Form dialog(desktop, row.name);
+        toolkit::WindowStyle style;
+        style.close_box = row.close_box;
+        dialog.set_style(style);
+        int unloads = 0;
+        dialog.on_unload = [&] { ++unloads; };
+        QWidget& window = show(dialog);
+
+        window.close();
+        settle();
+        EXPECT_EQ(unloads, row.unloads ? 1 : 0) << row.name;
+        EXPECT_EQ(dialog.loaded(), !row.unloads) << row.name;
+        EXPECT_EQ(window.isVisible(), !row.unloads) << row.name;
+    }
+}
+
+TEST_F(QtBindingTest, MessageBoxAsksAsItsStyleSaysWithTheScreenCurrentBehindIt) {
+    auto& label = form.add<toolkit::Label>(nullptr, "Label1");
+    label.set_place(Rect{0, 0, 3000, 300});
+    show(form);
+    auto& shown = widget<QLabel>(label);
+
+    struct Row {
+        const char* name;
+        int style;
+        QMessageBox::StandardButton press;  // NoButton: Return takes the default
+        QMessageBox::Icon icon;
+        int answer;
+    };
+    const Row rows[] = {
+        {"Yes chosen", toolkit::kStyleYesNoStopDefaultNo, QMessageBox::Yes, QMessageBox::Critical,
+         toolkit::kAnswerYes},
+        {"Return takes the default, No", toolkit::kStyleYesNoStopDefaultNo, QMessageBox::NoButton,
+         QMessageBox::Critical, toolkit::kAnswerNo},
+        {"an OK box", toolkit::kStyleOkExclamation, QMessageBox::NoButton, QMessageBox::Warning, 1},
+    };
+    for (const Row& row : rows) {
+        QString behind;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        BoxAnswerer answerer([&](QMessageBox& box) {
+            behind = shown.text();
+            icon = box.icon();
+            if (row.press == QMessageBox::NoButton) {
+                QTest::keyClick(&box, Qt::Key_Return);
+            } else {
+                box.button(row.press)->click();
+            }
+        });
+        int answer = 0;
+        desktop.run_handler([&] {
+            label.set_caption(row.name);
+            answer = desktop.message_box("Delete?", "QVN", row.style);
+        });
+        EXPECT_EQ(answer, row.answer) << row.name;
+        EXPECT_EQ(behind, QString::fromUtf8(row.name)) << row.name;
+        EXPECT_EQ(icon, row.icon) << row.name;
+    }
+}
+
+TEST_F(QtBindingTest, UsersMoveReachesTheModelAndOurOwnPlacingDoesNotComeBack) {
+    form.set_place(Rect{2092.5, 1342.5, 4095, 1740});
+    QWidget& window = show(form);
+    settle();
+    EXPECT_EQ(form.left(), 2092.5);
+    EXPECT_EQ(form.top(), 1342.5);
+
+    window.move(100, 50);
+    settle();
+    EXPECT_EQ(form.left(), 1500);
+    EXPECT_EQ(form.top(), 750);
+}
+
+}  // namespace
+}  // namespace qvn::qt

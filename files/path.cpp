@@ -53,12 +53,12 @@ std::string path_normal(std::string_view path) {
         }
         parts.push_back(part);
     }
+    if (!absolute && parts.empty()) return ".";
     std::string out = absolute ? std::string(kRoot) : std::string();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         if (k > 0) out.push_back(kSeparator);
         out.append(parts[k]);
     }
-    if (out.empty()) out = ".";
     return out;
 }
 

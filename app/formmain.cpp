@@ -123,7 +123,7 @@ bool FormMain::build(Form& f, files::FileSystem& fs) {
 
     Frame& scan = add<Frame>(f, nullptr, "Frame5", {3600, 4920, 1095, 1215}, "Cheat Scan");
     button(f, &scan, "common", "Activate", {120, 240, 855, 375});
-    add<toolkit::CheckBox>(f, &scan, "checkreset", {60, 690, 1005, 435}, "Reset enemy mech's");
+    add<toolkit::CheckBox>(f, &scan, "checkreset", {60, 630, 1005, 555}, "Reset enemy mech's");
 
     Frame& notes = add<Frame>(f, nullptr, "framenotes", {4800, 0, 4695, 6135}, "Personal Notes");
     notes.set_visible(false);

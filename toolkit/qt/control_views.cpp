@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -164,11 +166,32 @@ public:
 
 private:
     void sync_content() override {
-        w()->setText(to_qstring(box_.caption()));
+        w()->setText(wrapped(to_qstring(box_.caption())));
         const int value = box_.value();
         w()->setCheckState(value == 0   ? Qt::Unchecked
                            : value == 1 ? Qt::Checked
                                         : Qt::PartiallyChecked);
+    }
+
+    // The old check box wrapped a caption too long for its width onto further lines; a
+    // QCheckBox shows the lines it is given.
+    QString wrapped(const QString& caption) const {
+        const QFontMetrics metrics(w()->font());
+        const int indicator = w()->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w()) +
+                              w()->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w());
+        const int room = to_pixels(box_.place().width) - indicator;
+        QString out;
+        QString line;
+        for (const QString& word : caption.split(QLatin1Char(' '))) {
+            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > room) {
+                out += line + QLatin1Char('\n');
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        return out + line;
     }
 
     toolkit::CheckBox& box_;
@@ -216,6 +239,8 @@ public:
         : WidgetView(list, parent, gate, Colors::Base), list_(list) {
         w()->setSelectionMode(QAbstractItemView::SingleSelection);
         w()->setUniformItemSizes(true);
+        // The old list cut long entries at its edge and scrolled only up and down.
+        w()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // Signals are blocked while syncing, so a new selection here is the user's, by
         // mouse or keyboard. The current row alone moves without one, on focus.
         QObject::connect(w(), &QListWidget::itemSelectionChanged, w(), [this] {

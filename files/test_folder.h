@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,9 @@ protected:
 
     void put(const std::string& name, const std::string& content = "") const {
         std::ofstream(at(name), std::ios::binary) << content;
+    }
+    void put_bytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        put(name, std::string(bytes.begin(), bytes.end()));
     }
     void make_folder(const std::string& name) const { std::filesystem::create_directory(at(name)); }
     std::optional<std::string> content(const std::string& name) const {

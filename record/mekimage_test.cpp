@@ -9,7 +9,7 @@
 
 #include "files/path.h"
 #include "files/posix_file_system.h"
-#include "record/test_folder.h"
+#include "files/test_folder.h"
 #include "tools/mkmek/mkmek.h"
 
 namespace qvn::record {
@@ -69,7 +69,7 @@ private:
     files::PosixFileSystem inner_;
 };
 
-class MekImageTest : public testing::TempFolderTest {
+class MekImageTest : public files::test_support::TempFolderTest {
 protected:
     files::PosixFileSystem fs;
     RecordState state;

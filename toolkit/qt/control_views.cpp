@@ -203,6 +203,9 @@ public:
         : WidgetView(control, parent, gate, Colors::Window) {
         w()->setTextFormat(Qt::PlainText);
         w()->setWordWrap(true);
+        // A framed QLabel otherwise indents its text by half an "x", which pushes a caption
+        // out of a label one line high.
+        w()->setIndent(0);
     }
 
 private:

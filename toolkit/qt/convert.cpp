@@ -68,7 +68,11 @@ QFont to_qfont(const toolkit::Font& font) {
     QFont out;
     out.setFamilies(families_for(font.name));
     out.setStyleHint(QFont::SansSerif);
-    if (std::isfinite(font.size) && font.size > 0) out.setPointSizeF(font.size);
+    // The layouts are in twips at 15 to a pixel, that is at 96 pixels an inch; fonts are
+    // sized at the same 96 so that a caption fits its control on any screen.
+    if (std::isfinite(font.size) && font.size > 0) {
+        out.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96 / 72))));
+    }
     out.setBold(font.bold);
     out.setItalic(font.italic);
     out.setUnderline(font.underline);

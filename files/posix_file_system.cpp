@@ -38,15 +38,16 @@ public:
 
     bool ok() const { return dir_ != nullptr; }
     int fd() const { return ::dirfd(dir_); }
-    // Calls visit with every name but "." and ".."; false when reading failed.
-    bool each(const std::function<void(const char*)>& visit) {
+    // Calls visit with every name but "." and ".." and its type as the folder tells it
+    // (DT_UNKNOWN where the file system doesn't); false when reading failed.
+    bool each(const std::function<void(const char*, unsigned char)>& visit) {
         for (;;) {
             errno = 0;
             const dirent* e = ::readdir(dir_);
             if (e == nullptr) return errno == 0;
             const std::string_view name = e->d_name;
             if (name == "." || name == "..") continue;
-            visit(e->d_name);
+            visit(e->d_name, e->d_type);
         }
     }
 
@@ -61,8 +62,14 @@ std::optional<std::vector<std::string>> list_where(const std::string& folder,
     Dir dir(folder);
     if (!dir.ok()) return std::nullopt;
     std::vector<std::string> names;
-    const bool read = dir.each([&](const char* name) {
+    const bool read = dir.each([&](const char* name, unsigned char type) {
         if (!want(name)) return;
+        // The folder's own word on the type saves a stat a name; links and file systems
+        // that don't say are asked.
+        if (type == DT_REG || type == DT_DIR) {
+            if (keep(type == DT_REG ? S_IFREG : S_IFDIR)) names.emplace_back(name);
+            return;
+        }
         struct stat st {};
         if (::fstatat(dir.fd(), name, &st, 0) != 0) return;  // a dangling link: no entry
         if (keep(st.st_mode)) names.emplace_back(name);
@@ -203,7 +210,7 @@ bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
     Dir dir(path_folder(to));
     if (!dir.ok()) return false;
     bool taken = false;
-    const bool read = dir.each([&](const char* entry) {
+    const bool read = dir.each([&](const char* entry, unsigned char) {
         if (taken || !equal_ignoring_case(entry, name)) return;
         struct stat st {};
         if (::fstatat(dir.fd(), entry, &st, AT_SYMLINK_NOFOLLOW) != 0) {

@@ -2,6 +2,7 @@
 #include "record/location_lists.h"
 
 #include <string_view>
+#include <utility>
 
 #include "record/catalogue.h"
 
@@ -11,15 +12,16 @@ namespace {
 // getitem leaves the bare item text; the entry puts its number in front and hands the
 // text back to be cleared before the next call.
 std::string take_entry(RecordState& state, int k) {
-    std::string entry = std::to_string(k + 1) + " - " + state.itemtext;
+    std::string entry = std::to_string(k + 1);
+    entry.reserve(entry.size() + 3 + state.itemtext.size());
+    entry += " - ";
+    entry += state.itemtext;
     state.itemtext.clear();
     return entry;
 }
 
-void fill(toolkit::ListBox& list, const std::vector<std::string>& entries) {
-    list.clear();
-    for (const std::string& e : entries)
-        list.add_item(e);
+void fill(toolkit::ListBox& list, std::vector<std::string> entries) {
+    list.set_entries(std::move(entries));
 }
 
 void fill_location(RecordState& state, SheetControls& sheet, Location location) {
@@ -94,8 +96,8 @@ void getlleg(RecordState& s, SheetControls& c) {
 
 void getweps(RecordState& state, SheetControls& sheet) {
     const WeaponEntries entries = weapon_entries(state);
-    fill(sheet.List2, entries.weapons);
-    fill(sheet.List3, entries.ammo);
+    fill(sheet.List2, std::move(entries.weapons));
+    fill(sheet.List3, std::move(entries.ammo));
 }
 
 }  // namespace qvn::record

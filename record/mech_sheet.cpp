@@ -39,12 +39,10 @@ void check_count(ListBox& list, int& cheatflag) {
     if (list.list_count() > 6) mark(list, cheatflag);
 }
 
-// Armour above the maximum in its label marks the armour label. A maximum label left empty
-// (the file's code names no chassis) gives nothing to compare with: no check then.
+// Armour above the maximum in its label marks the armour label.
 void check_armor(SheetControls& sheet, const RecordState& state, Location location,
                  int& cheatflag) {
     Label& maximum = armor_max_label(sheet, location);
-    if (maximum.caption().empty()) return;
     int armor = armor_of(state, location);
     if (has_reararmor(location)) armor += reararmor_of(state, location);
     if (armor > caption_number(maximum)) mark(armor_label(sheet, location), cheatflag);
@@ -131,15 +129,15 @@ bool load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& fs,
     getarmor(state, sheet);
     getweps(state, sheet);
 
-    constexpr std::array kArmorChecks = {Location::head,   Location::ltorso, Location::rtorso,
-                                         Location::ctorso, Location::larm,   Location::rarm,
-                                         Location::lleg,   Location::rleg};
-    for (Location location : kArmorChecks)
-        check_armor(sheet, state, location, cheatflag);
-    // The engine limit is the chassis of this file's code; a code of no chassis has none.
-    if (find_chassis(state.filecode) != nullptr && state.factorlimit &&
-        engfactor > *state.factorlimit) {
-        mark(sheet.englabel, cheatflag);
+    // The armour and engine limits are those of this file's code. A code of no chassis has
+    // none: the maxima and factorlimit still shown belong to another file, or are empty.
+    if (find_chassis(state.filecode) != nullptr) {
+        constexpr std::array kArmorChecks = {Location::head,   Location::ltorso, Location::rtorso,
+                                             Location::ctorso, Location::larm,   Location::rarm,
+                                             Location::lleg,   Location::rleg};
+        for (Location location : kArmorChecks)
+            check_armor(sheet, state, location, cheatflag);
+        if (state.factorlimit && engfactor > *state.factorlimit) mark(sheet.englabel, cheatflag);
     }
     if (byte_at(state, mekfile::jumpjets) > engfactor) mark(sheet.jjlabel, cheatflag);
     return true;

@@ -59,6 +59,7 @@ void Getname(RecordState& state, files::FileSystem& fs, const std::string& mekfo
                     buffer.begin());
         std::copy_n(chunk.begin(), got, buffer.begin() + static_cast<std::ptrdiff_t>(keep));
         held = keep + got;
+        if (got < chunk.size()) break;  // the end of the file: no need to ask again
     }
     fs.CloseHandle(h);
     state.foundname = mech_name(std::span<const std::uint8_t>(buffer).first(held));

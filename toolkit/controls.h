@@ -99,6 +99,8 @@ public:
     std::function<void()> on_dblclick;
 
     void add_item(std::string entry);
+    // Empties the list and fills it with entries at once; no Click, as emptying runs none.
+    void set_entries(std::vector<std::string> entries) { replace_entries(std::move(entries)); }
     void clear();
     void set_list_index(int index);
 

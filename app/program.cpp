@@ -2,10 +2,12 @@
 // buttons and the variant list, the list source, the view panels and the display style.
 #include "app/program.h"
 
+#include "cheatscan/cheat_scan.h"
 #include "files/naming.h"
 #include "files/notes.h"
 #include "files/path.h"
 #include "files/renumber.h"
+#include "help/help.h"
 #include "record/chassis.h"
 #include "record/mech_sheet.h"
 #include "record/mekimage.h"
@@ -56,7 +58,11 @@ Program::Program(toolkit::Desktop& desktop, files::FileSystem& fs, std::string p
         if (!formmain.form.loaded()) formmain.form.show();
     };
     wire_formmain();
+    cheatscan_ = std::make_unique<cheatscan::CheatScan>(*this);
+    help_ = std::make_unique<help::Help>(*this);
 }
+
+Program::~Program() = default;
 
 void Program::Main() {
     const toolkit::ScreenSize screen = desktop_.screen();
@@ -87,6 +93,7 @@ void Program::wire_formmain() {
     f.commsave.on_click = [this] { commsave_Click(); };
     f.commclear.on_click = [this] { commclear_Click(); };
     f.checkreset.on_click = [this] { checkreset_Click(); };
+    f.commcancel.on_click = [this] { commcancel_Click(); };
 }
 
 files::Listings Program::listings() {
@@ -100,6 +107,7 @@ void Program::count_mechs() {
 // The main window's load, its timers and exit.
 
 void Program::formmain_Load() {
+    help_->helpinit(formmain.form.name());
     if (settings.mekfolder.empty()) settings.mekfolder = kDefaultMekfolder;
     shell.listsource = kMy;
     files::Listings l = listings();
@@ -118,6 +126,7 @@ void Program::formmain_Load() {
 }
 
 void Program::formmain_Unload() {
+    help_->helpquit();
     settings.savedonce = 1;
     savesettings(fs_, program_folder_, settings);
     desktop_.quit();
@@ -140,6 +149,7 @@ void Program::Timer2_Timer() {
 }
 
 void Program::exit_Click() {
+    help_->helpquit();
     settings.savedonce = 1;
     savesettings(fs_, program_folder_, settings);
     // The closing writes the settings once more.
@@ -343,6 +353,18 @@ void Program::commclear_Click() {
     if (!files::clearnotes(fs_, settings.mekfolder, formmain.File1, formmain.Text1)) {
         notes_not_saved();
     }
+}
+
+// Move.
+
+void Program::commcancel_Click() {
+    FormMain& f = formmain;
+    shell.movepending = 0;
+    shell.reselect = 0;
+    f.commcancel.set_enabled(false);
+    f.commmove.set_enabled(true);
+    f.commdelete.set_enabled(true);
+    getbuttons();
 }
 
 void Program::notes_not_saved() {

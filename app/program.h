@@ -3,6 +3,7 @@
 // shell under their own names. Headless: it runs on any Desktop, a real screen or a test.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,13 @@
 #include "files/listings.h"
 #include "record/record_state.h"
 #include "toolkit/desktop.h"
+
+namespace qvn::cheatscan {
+class CheatScan;
+}
+namespace qvn::help {
+class Help;
+}
 
 namespace qvn::app {
 
@@ -48,6 +56,7 @@ struct ShellState {
 class Program {
 public:
     Program(toolkit::Desktop& desktop, files::FileSystem& fs, std::string program_folder);
+    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
@@ -55,6 +64,7 @@ public:
     void Main();
 
     toolkit::Desktop& desktop() const { return desktop_; }
+    files::FileSystem& fs() const { return fs_; }
     const std::string& program_folder() const { return program_folder_; }
 
     Settings settings;
@@ -64,12 +74,24 @@ public:
     Splash splash;
     FormMain formmain;
 
-    // Procedures of the main window, each under its own name.
+    // The cheat scan and the help, each with its windows.
+    cheatscan::CheatScan& cheatscan() { return *cheatscan_; }
+    help::Help& help() { return *help_; }
+
+    // Procedures and handlers of the main window that other windows call, each under its
+    // own name.
     void clearbuttons();
     void getbuttons();
     void changestyle();
     void cleardata();
     void colorset();
+    void chassis_Click(int chassisnum);
+    void commview_Click();
+    void commcancel_Click();
+    // "Total Mechs": the number of the player's mech files.
+    void count_mechs();
+    // The three hidden listings, as the file procedures take them.
+    files::Listings listings();
 
 private:
     void wire_formmain();
@@ -79,25 +101,21 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     void exit_Click();
-    void chassis_Click(int chassisnum);
     void List1_Click();
-    void commview_Click();
     void show_panel(toolkit::Frame& panel);
     void set_liststyle(int style);
     void commsave_Click();
     void commclear_Click();
     void checkreset_Click();
 
-    // The three hidden listings, as the file procedures take them.
-    files::Listings listings();
-    // "Total Mechs": the number of the player's mech files.
-    void count_mechs();
     // Tells the user that the notes could not be written.
     void notes_not_saved();
 
     toolkit::Desktop& desktop_;
     files::FileSystem& fs_;
     std::string program_folder_;
+    std::unique_ptr<cheatscan::CheatScan> cheatscan_;
+    std::unique_ptr<help::Help> help_;
 };
 
 }  // namespace qvn::app

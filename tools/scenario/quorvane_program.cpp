@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "files/posix_file_system.h"
+#include "help/help.h"
 #include "tools/scenario/program.h"
 
 namespace qvn::scenario {
@@ -74,10 +75,15 @@ public:
         variables_.add("doublesinks", [&r] { return number(r.doublesinks); });
         variables_.add("xlengine", [&r] { return number(r.xlengine); });
         variables_.add("loopcounter", [&r] { return number(r.loopcounter); });
+
+        // The mech file operations' variables.
+
+        // The cheat scan's variables.
     }
 
     void start() override { program_.Main(); }
     const VariableTable& variables() const override { return variables_; }
+    std::vector<std::string> take_help_calls() override { return program_.help().take_calls(); }
 
 private:
     files::PosixFileSystem fs_;

@@ -3,9 +3,12 @@
 #include "app/program.h"
 
 #include "cheatscan/cheat_scan.h"
+#include "files/ansi.h"
+#include "files/move.h"
 #include "files/naming.h"
 #include "files/notes.h"
 #include "files/path.h"
+#include "files/rename.h"
 #include "files/renumber.h"
 #include "help/help.h"
 #include "record/chassis.h"
@@ -24,6 +27,11 @@ constexpr int kSplashWidth = 7815;  // twips
 constexpr int kSplashHeight = 5610;
 constexpr int kPicturesInterval = 3000;  // ms, from the third picture on
 
+// Two digits number a chassis' own mechs: a move needs one number free.
+constexpr int kMostMechs = 100;
+constexpr std::size_t kPrefixLength = 5;  // chassis code and number
+constexpr std::size_t kCodeLength = 3;
+
 // Centres a window of the given size on the full-screen client area, in twips.
 float centred(int screen_pixels, double window_twips) {
     return static_cast<float>(screen_pixels / 2.0 * 15 - window_twips / 2);
@@ -34,6 +42,8 @@ float centred(int screen_pixels, double window_twips) {
 Program::Program(toolkit::Desktop& desktop, files::FileSystem& fs, std::string program_folder)
     : splash(desktop),
       formmain(desktop, fs),
+      formname(desktop),
+      formdirect(desktop, fs),
       desktop_(desktop),
       fs_(fs),
       program_folder_(std::move(program_folder)) {
@@ -58,6 +68,8 @@ Program::Program(toolkit::Desktop& desktop, files::FileSystem& fs, std::string p
         if (!formmain.form.loaded()) formmain.form.show();
     };
     wire_formmain();
+    wire_formname();
+    wire_formdirect();
     cheatscan_ = std::make_unique<cheatscan::CheatScan>(*this);
     help_ = std::make_unique<help::Help>(*this);
 }
@@ -94,6 +106,11 @@ void Program::wire_formmain() {
     f.commclear.on_click = [this] { commclear_Click(); };
     f.checkreset.on_click = [this] { checkreset_Click(); };
     f.commcancel.on_click = [this] { commcancel_Click(); };
+    f.commmove.on_click = [this] { commmove_Click(); };
+    f.commcopy.on_click = [this] { commcopy_Click(); };
+    f.commdelete.on_click = [this] { commdelete_Click(); };
+    f.commname.on_click = [this] { formname.form.show(); };
+    f.mekdir.on_click = [this] { formdirect.form.show(); };
 }
 
 files::Listings Program::listings() {
@@ -256,6 +273,11 @@ void Program::cleardata() {
 
 void Program::List1_Click() {
     FormMain& f = formmain;
+    if (shell.movepending.value_or(0) == 1) {
+        complete_move();
+        record::finish_sheet(record, f.sheet, shell.curchassis, shell.cheatflag);
+        return;
+    }
     colorset();
     shell.keepindex = f.List1.list_index();
     shell.selindex = shell.keepindex;
@@ -291,6 +313,8 @@ void Program::List1_Click() {
 
 void Program::commview_Click() {
     FormMain& f = formmain;
+    // The list is replaced: a move waiting on it ends.
+    if (shell.movepending.value_or(0) == 1) commcancel_Click();
     const bool to_last_game = shell.viewlast.value_or(0) == 0;
     if (to_last_game) {
         f.commview.set_caption("View My Mechs");
@@ -355,7 +379,118 @@ void Program::commclear_Click() {
     }
 }
 
-// Move.
+// Move, copy and delete.
+
+void Program::commmove_Click() {
+    FormMain& f = formmain;
+    if (f.File1.list_count() >= kMostMechs) {
+        tell("The mech cannot be moved: its chassis already holds 100 mechs.", "Mech move");
+        return;
+    }
+    f.commdelete.set_enabled(false);
+    f.commmove.set_enabled(false);
+    f.commcancel.set_enabled(true);
+    clearbuttons();
+    shell.reselect = 1;
+    shell.movepending = 1;
+    shell.moveprefix = f.File1.filename().substr(0, kPrefixLength);
+    shell.movetempmek = files::move_temp_mek(settings.mekfolder, shell.moveprefix);
+    shell.movetempfil = files::move_temp_fil(settings.mekfolder, shell.moveprefix);
+}
+
+void Program::complete_move() {
+    FormMain& f = formmain;
+    files::Listings l = listings();
+    shell.selindex = f.List1.list_index();
+    const files::MoveOutcome out =
+        files::move_files(fs_, settings.mekfolder, shell.moveprefix, l, shell.selindex);
+    const std::string stranded =
+        "The mech could not be moved, and its files could not all get "
+        "their names back. Look for " +
+        shell.movetempmek + " and " + shell.movetempfil + ".";
+    if (!out.completed) {
+        commcancel_Click();
+        tell(out.result == files::MoveResult::Stranded ? stranded : "The mech could not be moved.",
+             "Mech move");
+        changestyle();
+        return;
+    }
+    shell.movepending = 0;
+    f.commcancel.set_enabled(false);
+    // filemy as read before the shifts: the highest shifted mech may stay one above.
+    files::optimize(fs_, settings.mekfolder, l);
+    changestyle();
+    getbuttons();
+    files::optimize(fs_, settings.mekfolder, l);
+    f.List1.set_list_index(shell.selindex);
+    if (out.result == files::MoveResult::Misplaced) {
+        tell("The mech could not be put in the place chosen; it stands elsewhere in the list.",
+             "Mech move");
+    } else if (out.result == files::MoveResult::Stranded) {
+        tell(stranded, "Mech move");
+    }
+}
+
+void Program::commcopy_Click() {
+    FormMain& f = formmain;
+    f.commcopy.set_enabled(false);
+    if (!shell.mechpath.empty()) {
+        const std::string code = f.File1.filename().substr(0, kCodeLength);
+        if (!fs_.rename(shell.mechpath, files::path_join(settings.mekfolder, code + "99usr.mek"))) {
+            // Nothing changed: the mech stays selected and Copy may be tried again.
+            f.commcopy.set_enabled(true);
+            tell(
+                "The mech could not be copied: its file is gone, or its chassis already "
+                "holds 100 of your mechs.",
+                "Mech copy");
+        } else {
+            shell.mechpath.clear();
+            shell.keepindex = -1;
+            f.File1.refresh();
+            f.filemy.refresh();
+            f.fileenemy.refresh();
+            f.List1.clear();
+            files::Listings l = listings();
+            files::optimize(fs_, settings.mekfolder, l);
+            clearbuttons();
+            getbuttons();
+            changestyle();
+        }
+    }
+    count_mechs();
+}
+
+void Program::commdelete_Click() {
+    FormMain& f = formmain;
+    if (!shell.mechpath.empty() &&
+        desktop_.message_box("Are you sure you want to delete " + f.List1.text(), "Mech delete",
+                             toolkit::kStyleYesNoStopDefaultNo) == toolkit::kAnswerYes) {
+        const bool deleted = fs_.remove(shell.mechpath);
+        // From here on failures are skipped. A mech still there keeps its notes and its
+        // number.
+        if (deleted) {
+            fs_.remove(files::path_join(settings.mekfolder, files::notes_name(f.File1.filename())));
+        } else {
+            tell("The mech file could not be deleted.", "Mech delete");
+        }
+        shell.mechpath.clear();
+        f.File1.refresh();
+        f.filemy.refresh();
+        f.fileenemy.refresh();
+        f.List1.clear();
+        if (deleted) {
+            files::Listings l = listings();
+            files::optimize(fs_, settings.mekfolder, l);
+        }
+        clearbuttons();
+        getbuttons();
+        changestyle();
+        f.commdelete.set_enabled(false);
+        shell.selindex = f.List1.list_count() > 0 ? 0 : -1;
+        f.List1.set_list_index(shell.selindex);
+    }
+    count_mechs();
+}
 
 void Program::commcancel_Click() {
     FormMain& f = formmain;
@@ -365,6 +500,136 @@ void Program::commcancel_Click() {
     f.commmove.set_enabled(true);
     f.commdelete.set_enabled(true);
     getbuttons();
+}
+
+// The rename dialog.
+
+void Program::wire_formname() {
+    FormName& d = formname;
+    d.form.on_load = [this] { Formname_Load(); };
+    d.form.on_unload = [this] { Formname_Unload(); };
+    d.Command1.on_click = [this] { Formname_Command1_Click(); };
+    d.Command2.on_click = [this] { Formname_Command2_Click(); };
+}
+
+void Program::Formname_Load() {
+    formmain.form.set_enabled(false);
+    formname.newnametext.set_text("");
+}
+
+void Program::Formname_Unload() {
+    formmain.form.set_enabled(true);
+    formname.form.hide();
+    formmain.form.show();
+    formmain.form.set_focus();
+}
+
+void Program::Formname_Command1_Click() {
+    FormName& d = formname;
+    shell.namepath = files::path_join(settings.mekfolder, formmain.File1.filename());
+    const std::string typed = d.newnametext.text();
+    shell.newname = typed.empty() ? "No name" : typed;
+    const files::NameWriteResult w =
+        files::write_name(fs_, shell.namepath, files::utf8_to_ansi(shell.newname), record.mekimage);
+    record.filesize = w.filesize;
+    if (w.nameoffset != 0) shell.nameoffset = w.nameoffset;
+
+    d.form.hide();
+    d.newnametext.set_text("");
+    formmain.form.set_enabled(true);
+    // The list shows the new name once the dialog has gone.
+    formmain.Timer2.set_interval(1);
+    formmain.Timer2.set_timer_enabled(true);
+    formmain.form.show();
+    formmain.form.set_focus();
+    d.form.unload();
+
+    switch (w.result) {
+        case files::NameWrite::Written:
+            break;
+        case files::NameWrite::TooLarge:
+            tell("The name was not written: the file is too large to be a mech file.", "Mech name");
+            break;
+        case files::NameWrite::NotOpened:
+        case files::NameWrite::Failed:
+            tell("The name could not be written into the mech file.", "Mech name");
+            break;
+    }
+}
+
+void Program::Formname_Command2_Click() {
+    formmain.form.set_enabled(true);
+    formname.form.hide();
+    formmain.form.show();
+    formmain.form.set_focus();
+    formname.form.unload();
+}
+
+// The folder chooser.
+
+void Program::wire_formdirect() {
+    FormDirect& d = formdirect;
+    d.form.on_load = [this] { formdirect_Load(); };
+    d.form.on_unload = [this] { formdirect_Unload(); };
+    d.Drive1.on_change = [this] { Drive1_Change(); };
+    d.Command1.on_click = [this] { formdirect_Command1_Click(); };
+    d.Command2.on_click = [this] { formdirect_Command2_Click(); };
+}
+
+void Program::formdirect_Load() {
+    FormDirect& d = formdirect;
+    d.form.set_left(formmain.form.left());
+    d.form.set_top(formmain.form.top());
+    d.Drive1.set_drive(settings.mekfolder.substr(0, 2));
+    // A folder that has gone opens the nearest one still there.
+    std::string folder = settings.mekfolder;
+    while (!fs_.folder_exists(folder) && files::path_folder(folder) != folder) {
+        folder = files::path_folder(folder);
+    }
+    d.Dir1.set_path(folder);
+    formmain.form.set_enabled(false);
+}
+
+void Program::formdirect_Unload() {
+    formdirect.form.hide();
+    formmain.form.set_enabled(true);
+    formmain.form.show();
+    formmain.form.set_focus();
+}
+
+void Program::Drive1_Change() {
+    formdirect.Dir1.open_drive(formdirect.Drive1.drive());
+}
+
+void Program::formdirect_Command1_Click() {
+    FormMain& f = formmain;
+    settings.mekfolder = formdirect.Dir1.path();
+    savesettings(fs_, program_folder_, settings);
+    formdirect.form.hide();
+    f.form.set_enabled(true);
+    // Nothing selected or waiting in the old folder may act in the new one.
+    if (shell.movepending.value_or(0) == 1) commcancel_Click();
+    shell.mechpath.clear();
+    for (toolkit::CommandButton* b : {&f.commcopy, &f.commmove, &f.commdelete, &f.commname}) {
+        b->set_enabled(false);
+    }
+    f.Timer1.set_interval(1);
+    f.Timer1.set_timer_enabled(true);
+    f.form.show();
+    f.form.set_focus();
+    formdirect.form.unload();
+}
+
+void Program::formdirect_Command2_Click() {
+    formdirect.form.hide();
+    formmain.form.set_enabled(true);
+    formmain.form.show();
+    formmain.form.set_focus();
+    formdirect.form.unload();
+}
+
+void Program::tell(const std::string& text, const std::string& title) {
+    desktop_.message_box(text, title, toolkit::kStyleOkExclamation);
 }
 
 void Program::notes_not_saved() {

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "app/formdirect.h"
 #include "app/formmain.h"
+#include "app/formname.h"
 #include "app/settings.h"
 #include "app/splash.h"
 #include "files/file_system.h"
@@ -47,6 +49,15 @@ struct ShellState {
     std::optional<int> movepending;
     std::string mechpath;
 
+    // The move: the chassis code and number of the moved mech, and its temporary paths.
+    std::string moveprefix;
+    std::string movetempmek;
+    std::string movetempfil;
+    // The rename: the file written, the name written, where the name field stands.
+    std::string namepath;
+    std::string newname;
+    int nameoffset = 0;
+
     int cheatflag = 0;
     int scanticks = 0;
     float dialogleft = 0;  // twips
@@ -73,6 +84,8 @@ public:
 
     Splash splash;
     FormMain formmain;
+    FormName formname;
+    FormDirect formdirect;
 
     // The cheat scan and the help, each with its windows.
     cheatscan::CheatScan& cheatscan() { return *cheatscan_; }
@@ -107,6 +120,27 @@ private:
     void commsave_Click();
     void commclear_Click();
     void checkreset_Click();
+
+    // Move, copy and delete.
+    void commmove_Click();
+    void complete_move();
+    void commcopy_Click();
+    void commdelete_Click();
+    // The rename dialog.
+    void wire_formname();
+    void Formname_Load();
+    void Formname_Unload();
+    void Formname_Command1_Click();
+    void Formname_Command2_Click();
+    // The folder chooser.
+    void wire_formdirect();
+    void formdirect_Load();
+    void formdirect_Unload();
+    void Drive1_Change();
+    void formdirect_Command1_Click();
+    void formdirect_Command2_Click();
+    // Tells the user that a mech file operation failed.
+    void tell(const std::string& text, const std::string& title);
 
     // Tells the user that the notes could not be written.
     void notes_not_saved();

@@ -2,12 +2,31 @@
 // last-game mechs, the two alerts and the scan settings window.
 #pragma once
 
+#include <string>
+
+#include "app/settings.h"
+#include "cheatscan/scanner.h"
+#include "cheatscan/timebox.h"
+
 namespace qvn::app {
 class Program;
 }
 
 namespace qvn::cheatscan {
 
+// The scan's own state; the shared flags (cheatflag, scanticks) live in the shell.
+struct ScanState {
+    int scanindex = 0;
+    int missilehit = 0;
+    // The scan interval the settings window opened with; no value before its first opening.
+    app::Setting intervalbackup;
+    std::string intervaltext;
+};
+
+// Runs the scan on the main window's controls: "Activate" and its reset box's deletion,
+// Timer3 and Timer4, the passes that press the chassis buttons and walk each list, the
+// alerts and the one stop. Owns the scanner and settings windows. It decodes no mech: the
+// main window's list click loads and checks each one.
 class CheatScan {
 public:
     // Builds the scan's windows and wires the scan's controls of the main window.
@@ -15,8 +34,40 @@ public:
     CheatScan(const CheatScan&) = delete;
     CheatScan& operator=(const CheatScan&) = delete;
 
+    Scanner scanner;
+    TimeBox timebox;
+    ScanState state;
+
+    // One whole pass over every last-game chassis.
+    void checkall();
+    // The walk over the list List1 holds now.
+    void scan();
+    // The general and the missile alert; each ends with stopscan.
+    void alert();
+    void balert2();
+    void stopscan();
+
 private:
+    void common_Click();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Scanner_Load();
+    void Scanner_Unload();
+    void Command1_Click();
+
+    void cheat_Click();
+    void timebox_Load();
+    void timebox_Unload();
+    void HScroll1_Change();
+    void commset_Click();
+    void commcancel_Click();
+    // Puts a setting onto its bar; a value the bar can't show becomes the bar's.
+    void put_on_bar(toolkit::HScrollBar& bar, app::Setting& setting);
+    // The three missile checks of the entry just walked; true when one was exceeded.
+    bool missile_checks();
+
     app::Program& program_;
+    bool closing_from_set_ = false;
 };
 
 }  // namespace qvn::cheatscan

@@ -103,7 +103,7 @@ void TextBox::set_text(std::string text) {
 }
 
 Input TextBox::user_type(const std::string& text) {
-    if (!reachable()) return Input::Ignored;
+    if (!reachable() || locked_) return Input::Ignored;
     set_text(text);
     return Input::Taken;
 }

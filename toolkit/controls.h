@@ -120,6 +120,12 @@ public:
     void set_text(std::string text);
     bool multiline() const { return multiline_; }
     void set_multiline(bool on) { multiline_ = on; }
+    // A multi-line box with a vertical scroll bar; the design decides it.
+    bool scrollbar() const { return scrollbar_; }
+    void set_scrollbar(bool on) { scrollbar_ = on; }
+    // A locked box shows its text and takes no typing.
+    bool locked() const { return locked_; }
+    void set_locked(bool on) { locked_ = on; }
 
     Input user_type(const std::string& text) override;
     void seal_design() override;
@@ -129,6 +135,8 @@ private:
     std::string text_;
     std::string design_text_;
     bool multiline_ = false;
+    bool scrollbar_ = false;
+    bool locked_ = false;
 };
 
 // A picture box draws its picture unscaled from the top-left corner; an image control (and

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include <QCheckBox>
-#include <QFontMetrics>
-#include <QStyle>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStyle>
 
 #include "toolkit/controls.h"
 #include "toolkit/qt/convert.h"
@@ -177,8 +177,9 @@ private:
     // QCheckBox shows the lines it is given.
     QString wrapped(const QString& caption) const {
         const QFontMetrics metrics(w()->font());
-        const int indicator = w()->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w()) +
-                              w()->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w());
+        const int indicator =
+            w()->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w()) +
+            w()->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w());
         const int room = to_pixels(box_.place().width) - indicator;
         QString out;
         QString line;
@@ -308,6 +309,7 @@ class LineView final : public WidgetView<QLineEdit> {
 public:
     LineView(toolkit::TextBox& box, QWidget* parent, InputGate& gate)
         : WidgetView(box, parent, gate, Colors::Base), box_(box) {
+        w()->setReadOnly(box.locked());
         QObject::connect(w(), &QLineEdit::textEdited, w(), [this](const QString& text) {
             input([this, value = to_std(text)] { box_.user_type(value); });
         });
@@ -329,7 +331,9 @@ public:
     PlainView(toolkit::TextBox& box, QWidget* parent, InputGate& gate)
         : WidgetView(box, parent, gate, Colors::Base), box_(box) {
         w()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        w()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w()->setVerticalScrollBarPolicy(box.scrollbar() ? Qt::ScrollBarAsNeeded
+                                                        : Qt::ScrollBarAlwaysOff);
+        w()->setReadOnly(box.locked());
         w()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         QObject::connect(w(), &QPlainTextEdit::textChanged, w(), [this] {
             input([this, value = from_widget_text(w()->toPlainText())] { box_.user_type(value); });

@@ -62,6 +62,10 @@ QStringList families_for(const std::string& name) {
     return {old, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 }
 
+// MS Sans Serif runs narrower than Arial: its stand-in is drawn a little condensed, so
+// that a caption that filled its label still fits.
+constexpr int kMsSansSerifStretch = 92;
+
 }  // namespace
 
 QFont to_qfont(const toolkit::Font& font) {
@@ -72,6 +76,9 @@ QFont to_qfont(const toolkit::Font& font) {
     // sized at the same 96 so that a caption fits its control on any screen.
     if (std::isfinite(font.size) && font.size > 0) {
         out.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96 / 72))));
+    }
+    if (to_qstring(font.name).compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
+        out.setStretch(kMsSansSerifStretch);
     }
     out.setBold(font.bold);
     out.setItalic(font.italic);

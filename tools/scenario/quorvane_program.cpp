@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "cheatscan/cheat_scan.h"
 #include "files/posix_file_system.h"
 #include "help/help.h"
 #include "tools/scenario/program.h"
@@ -77,8 +78,19 @@ public:
         variables_.add("loopcounter", [&r] { return number(r.loopcounter); });
 
         // The mech file operations' variables.
+        variables_.add("moveprefix", [&sh] { return text(sh.moveprefix); });
+        variables_.add("movetempmek", [&sh] { return text(sh.movetempmek); });
+        variables_.add("movetempfil", [&sh] { return text(sh.movetempfil); });
+        variables_.add("namepath", [&sh] { return text(sh.namepath); });
+        variables_.add("newname", [&sh] { return text(sh.newname); });
+        variables_.add("nameoffset", [&sh] { return number(sh.nameoffset); });
 
         // The cheat scan's variables.
+        const cheatscan::ScanState& cs = program_.cheatscan().state;
+        variables_.add("scanindex", [&cs] { return number(cs.scanindex); });
+        variables_.add("missilehit", [&cs] { return number(cs.missilehit); });
+        variables_.add("intervalbackup", [&cs] { return maybe(cs.intervalbackup); });
+        variables_.add("intervaltext", [&cs] { return text(cs.intervaltext); });
     }
 
     void start() override { program_.Main(); }

@@ -1,0 +1,113 @@
+// Tests of the main window's copy, delete and rename when the file services fail: the user
+// is told, and no file is lost or changed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "app/program.h"
+#include "files/faulty_file_system.h"
+#include "files/path.h"
+#include "files/posix_file_system.h"
+#include "files/test_folder.h"
+#include "toolkit/clock.h"
+#include "toolkit/services.h"
+#include "tools/mkmek/mkmek.h"
+
+namespace qvn::app {
+namespace {
+
+using Op = files::FaultyFileSystem::Op;
+using Names = std::vector<std::string>;
+
+class MechFilesTest : public files::test_support::TempFolderTest {
+protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        const auto made = mkmek::parse_description(R"(
+            file nva00usr.mek
+            name "Nova A"
+            file nva01usr.mek
+            name "Nova B"
+            file nva02usr.mek
+            name "Nova C"
+            file tbr03plr.mek
+            name "Enemy Wolf"
+        )");
+        ASSERT_TRUE(made.ok()) << made.error;
+        std::string error;
+        ASSERT_TRUE(mkmek::write_files(made.files, at("mek"), mkmek::Existing::Keep, error))
+            << error;
+        for (const char* notes : {"nva00usr.fil", "nva01usr.fil", "nva02usr.fil"})
+            put(std::string("mek/") + notes, notes);
+        program_.emplace(desktop, fs, dir());
+        program().settings.mekfolder = at("mek");
+        run([this] { program().formmain.form.show(); });
+        toolkit::advance(desktop, clock, 10);
+    }
+
+    Program& program() { return *program_; }
+    FormMain& main() { return program().formmain; }
+    void run(const std::function<void()>& handler) { desktop.run_handler(handler); }
+    // The one message shown since the last look, by its title.
+    std::string told() {
+        const auto messages = services.take_messages();
+        return messages.size() == 1 ? messages[0].title : "";
+    }
+
+    toolkit::VirtualClock clock;
+    toolkit::ScriptedServices services{clock};
+    toolkit::Desktop desktop{clock, services};
+    files::PosixFileSystem real;
+    files::FaultyFileSystem fs{real};
+    std::optional<Program> program_;
+};
+
+TEST_F(MechFilesTest, ADeleteThatFailsKeepsTheMechAndItsNotes) {
+    run([this] { main().chassisbuttons[8]->click(); });
+    EXPECT_EQ(main().List1.user_select(1), toolkit::Input::Taken);
+    fs.fail_on(Op::Remove, "nva01usr.mek");
+    const Names before = names("mek");
+    services.queue_answer(toolkit::kAnswerYes);
+    run([this] { main().commdelete.click(); });
+
+    EXPECT_EQ(services.take_messages().size(), 2u) << "the question, then what went wrong";
+    EXPECT_EQ(names("mek"), before);
+    EXPECT_EQ(content("mek/nva01usr.fil"), "nva01usr.fil");
+    EXPECT_EQ(main().List1.list_count(), 3);
+    EXPECT_EQ(main().List1.list_index(), 0);
+    EXPECT_EQ(main().countlabel.caption(), "3");
+}
+
+TEST_F(MechFilesTest, ACopyWhoseFileHasGoneChangesNothing) {
+    run([this] { main().commview.click(); });
+    run([this] { main().chassisbuttons[12]->click(); });
+    ASSERT_TRUE(main().commcopy.enabled());
+    fs.fail_on(Op::Rename, "tbr03plr.mek");
+    const Names before = names("mek");
+    run([this] { main().commcopy.click(); });
+
+    EXPECT_EQ(told(), "Mech copy");
+    EXPECT_EQ(names("mek"), before);
+    EXPECT_TRUE(main().commcopy.enabled()) << "the mech is still selected";
+    EXPECT_EQ(program().shell.mechpath, files::path_join(at("mek"), "tbr03plr.mek"));
+}
+
+TEST_F(MechFilesTest, ANameThatCantBeWrittenLeavesTheFileAndListsAgain) {
+    run([this] { main().chassisbuttons[8]->click(); });
+    const auto before = content("mek/nva00usr.mek");
+    fs.fail_on(Op::Open, "nva00usr.mek");
+    run([this] { main().commname.click(); });
+    EXPECT_EQ(program().formname.newnametext.user_type("New"), toolkit::Input::Taken);
+    run([this] { program().formname.Command1.click(); });
+
+    EXPECT_EQ(told(), "Mech name");
+    EXPECT_EQ(content("mek/nva00usr.mek"), before);
+    EXPECT_EQ(program().record.filesize, -1);
+    EXPECT_FALSE(program().formname.form.loaded());
+    EXPECT_TRUE(main().form.enabled());
+    EXPECT_TRUE(main().Timer2.timer_enabled());
+}
+
+}  // namespace
+}  // namespace qvn::app

@@ -1,0 +1,3 @@
+. "$(dirname "$0")/lib.sh"
+listing "$1/mek"
+for n in 0 1; do echo "nva0${n}usr.fil: $(cat "$1/mek/nva0${n}usr.fil")"; done

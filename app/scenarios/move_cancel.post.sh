@@ -1,0 +1,5 @@
+. "$(dirname "$0")/lib.sh"
+# A C B D E after the one move; each notes file beside its own mech; the Dire Wolf with
+# the notes file its selection made.
+listing "$1/mek"
+for n in 0 1 2 3 4; do echo "nva0${n}usr.fil: $(cat "$1/mek/nva0${n}usr.fil")"; done

@@ -1,0 +1,4 @@
+. "$(dirname "$0")/lib.sh"
+# Every notes file beside its own mech, no temporary name left, the others untouched.
+listing "$1/mek"
+for n in 0 1 2 3 4; do echo "nva0${n}usr.fil: $(cat "$1/mek/nva0${n}usr.fil")"; done

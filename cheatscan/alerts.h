@@ -1,0 +1,20 @@
+// The two beep patterns of the cheat scan, as the alerts and the Test buttons play them.
+#pragma once
+
+#include "app/settings.h"
+#include "toolkit/desktop.h"
+
+namespace qvn::cheatscan {
+
+// Bursts of the missile pattern: the alert plays nine, its Test button seven.
+inline constexpr int kAlertBursts = 9;
+inline constexpr int kTestBursts = 7;
+
+// 26 beeps; before beep i a pause of i x alertstep ms, so the first sounds at once. The
+// step is read at each pause. Plays and stops nothing else.
+void general_pattern(toolkit::Desktop& desktop, const app::Setting& alertstep);
+
+// bursts x (11 beeps back to back, then a pause of missilepause ms), read at each pause.
+void missile_pattern(toolkit::Desktop& desktop, int bursts, const app::Setting& missilepause);
+
+}  // namespace qvn::cheatscan

@@ -1,0 +1,5 @@
+# A help file beside the program and an empty mek folder.
+. "$(dirname "$0")/lib.sh"
+mkdir -p "$1/mek"
+settings "$1" "$1/mek"
+helpfile "$1"

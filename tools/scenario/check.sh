@@ -5,12 +5,14 @@
 # prints), optionally CASE.err (the expected standard error; the run must then exit 2),
 # CASE.setup.sh (makes files in the work folder before the run) and CASE.post.sh (shows what
 # landed on disk after it). In the script and the outputs, @WORK@ stands for the work folder;
-# the program's folder is @WORK@/program.
+# the program's folder is @WORK@/program. The work folder is always /tmp/qvn-scenario.XXXXXX.
 set -euo pipefail
 runner=$1
 script=$2
 case=${script%.scn}
-work=$(mktemp -d)
+# Always two folders below the root, so that a script can open a folder by its place in a
+# directory list: "/" is entry 0, "tmp" entry 1 and the work folder entry 2.
+work=$(mktemp -d /tmp/qvn-scenario.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/program"
 export QVN_MKMEK=${QVN_MKMEK:-$(dirname "$runner")/mkmek}

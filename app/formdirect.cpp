@@ -8,14 +8,7 @@ namespace {
 using toolkit::Form;
 
 Form& styled(Form& f) {
-    f.set_style({.title_bar = false,
-                 .close_box = false,
-                 .min_box = false,
-                 .max_box = false,
-                 .taskbar = false,
-                 .resizable = false,
-                 .border = true,
-                 .icon = false});
+    f.set_style(toolkit::kBareDialog);
     f.set_place({0, 0, 3495, 3330});
     return f;
 }

@@ -10,14 +10,7 @@ using toolkit::Form;
 
 // No title bar: the program doesn't place the dialog and it can't be dragged.
 Form& styled(Form& f) {
-    f.set_style({.title_bar = false,
-                 .close_box = false,
-                 .min_box = false,
-                 .max_box = false,
-                 .taskbar = false,
-                 .resizable = false,
-                 .border = true,
-                 .icon = false});
+    f.set_style(toolkit::kBareDialog);
     f.set_place({2910, 2685, 3465, 2205});
     return f;
 }

@@ -26,6 +26,17 @@ struct WindowStyle {
     bool icon = true;  // the program's icon in the title bar
 };
 
+// A small dialog with a fixed single border and nothing else: no title bar, no boxes, no
+// taskbar entry.
+inline constexpr WindowStyle kBareDialog{.title_bar = false,
+                                         .close_box = false,
+                                         .min_box = false,
+                                         .max_box = false,
+                                         .taskbar = false,
+                                         .resizable = false,
+                                         .border = true,
+                                         .icon = false};
+
 class Form {
 public:
     Form(Desktop& desktop, std::string name);

@@ -90,11 +90,17 @@ void CheatScan::checkall() {
 void CheatScan::scan() {
     app::FormMain& f = program_.formmain;
     const int n = f.List1.list_count();
+    int& cheatflag = program_.shell.cheatflag;
     for (state.scanindex = 0; state.scanindex < n; ++state.scanindex) {
-        f.List1.set_list_index(state.scanindex);
         // The walk ends at the mech that broke a rule, so that the main window shows it;
-        // its missile totals are still checked, and alerted after the general alert.
-        const bool broke_rule = program_.shell.cheatflag == 1;
+        // its missile totals are still checked, and alerted after the general alert. The
+        // flag may stand already (the listing's own selection), so each entry is judged by
+        // its own load; the flag itself is never cleared.
+        const int flagged = cheatflag;
+        cheatflag = 0;
+        f.List1.set_list_index(state.scanindex);
+        const bool broke_rule = cheatflag == 1;
+        cheatflag = std::max(cheatflag, flagged);
         if (broke_rule) alert();
         if (missile_checks()) state.missilehit = 1;
         if (state.missilehit == 1) {

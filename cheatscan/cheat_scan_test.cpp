@@ -100,6 +100,27 @@ TEST_F(CheatScanTest, ARuleBreakerOverALimitSoundsBothAlertsAndEndsTheWalkThere)
     EXPECT_FALSE(program().cheatscan().scanner.form.visible());
 }
 
+TEST_F(CheatScanTest, TheGeneralAlertStopsAtTheMechThatBrokeTheRuleWhereverTheListingStood) {
+    // A quiet pass leaves the last Nova loaded, so the next listing of the Nova list selects
+    // that entry again before the walk begins at entry 0.
+    meks("file nva00plr.mek\nname \"Clean Nova\"\nfile nva01plr.mek\nname \"Later Nova\"\n");
+    program().settings.scaninterval = 1;
+    activate();
+    advance(1);
+    ASSERT_TRUE(services.take_beeps().empty());
+    ASSERT_EQ(program().formmain.List1.list_index(), 1);
+    // The last game rewrites the second Nova as a cheat.
+    const auto made = mkmek::parse_description(kHeadSeven);
+    ASSERT_TRUE(made.ok()) << made.error;
+    std::string error;
+    ASSERT_TRUE(mkmek::write_files(made.files, at("mek"), mkmek::Existing::Replace, error))
+        << error;
+    advance(15000);
+    EXPECT_EQ(services.take_beeps().size(), 26u);
+    EXPECT_EQ(program().formmain.List1.list_index(), 1);
+    EXPECT_EQ(program().formmain.sheet.Headlist.backcolor(), record::kBrokenRuleColor);
+}
+
 TEST_F(CheatScanTest, AFileThatCannotBeDeletedLeavesTheOthersToGo) {
     meks("file drw00plr.mek\nfile nva00plr.mek\nfile tbr00plr.mek\nfile nva00usr.mek\n");
     faulty.fail_on(files::FaultyFileSystem::Op::Remove, "nva00plr.mek");

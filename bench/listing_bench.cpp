@@ -15,16 +15,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/program.h"
 #include "app/settings.h"
 #include "files/posix_file_system.h"
+#include "program/program.h"
 #include "tools/mkmek/mkmek.h"
 #include "tools/scenario/program.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using qvn::app::Program;
+using qvn::program::Program;
 
 constexpr int kMechs = 100;
 constexpr int kNova = 8;  // chassisnum of "nva"
@@ -96,7 +96,7 @@ public:
         host_.desktop.run_handler([this] { program_->Main(); });
         qvn::toolkit::advance(host_.desktop, host_.clock, kPastSplash);
         qvn::toolkit::advance(host_.desktop, host_.clock, kPastLoadTimers);
-        if (!program_->formmain.form.loaded() || !nova().enabled()) {
+        if (!program_->main.formmain.form.loaded() || !nova().enabled()) {
             throw std::runtime_error("the main window did not come up with the Nova button");
         }
     }
@@ -110,7 +110,7 @@ public:
 
     Program& program() { return *program_; }
     qvn::toolkit::Desktop& desktop() { return host_.desktop; }
-    qvn::toolkit::CommandButton& nova() { return *program_->formmain.chassisbuttons[kNova]; }
+    qvn::toolkit::CommandButton& nova() { return *program_->main.formmain.chassisbuttons[kNova]; }
     const std::vector<std::string>& paths() const { return paths_; }
 
     void press_nova() {
@@ -133,7 +133,7 @@ void BM_ListChassisByMechName(benchmark::State& state) {
     for (auto _ : state) {
         w.press_nova();
     }
-    if (w.program().formmain.List1.list_count() != kMechs) {
+    if (w.program().main.formmain.List1.list_count() != kMechs) {
         state.SkipWithError("the Nova list does not hold 100 entries");
     }
     state.SetItemsProcessed(state.iterations() * kMechs);
@@ -143,7 +143,7 @@ BENCHMARK(BM_ListChassisByMechName);
 void BM_SelectEachEntry(benchmark::State& state) {
     World& w = *world;
     w.press_nova();
-    qvn::toolkit::ListBox& list = w.program().formmain.List1;
+    qvn::toolkit::ListBox& list = w.program().main.formmain.List1;
     if (list.list_count() != kMechs) {
         state.SkipWithError("the Nova list does not hold 100 entries");
         return;
@@ -152,7 +152,7 @@ void BM_SelectEachEntry(benchmark::State& state) {
         for (int i = 0; i < kMechs; ++i)
             w.desktop().run_handler([&list, i] { list.set_list_index(i); });
     }
-    if (w.program().formmain.sheet.tonlabel.caption().empty()) {
+    if (w.program().main.formmain.sheet.tonlabel.caption().empty()) {
         state.SkipWithError("the last selection loaded no mech");
     }
     state.SetItemsProcessed(state.iterations() * kMechs);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/program.h"
 #include "cheatscan/alerts.h"
 #include "record/sheet_controls.h"
 
@@ -30,9 +29,16 @@ bool exceeded(toolkit::Label& label, const app::Setting& limit, const app::Setti
 
 }  // namespace
 
-CheatScan::CheatScan(app::Program& program)
-    : scanner(program.desktop()), timebox(program.desktop()), program_(program) {
-    app::FormMain& f = program_.formmain;
+CheatScan::CheatScan(app::ScanHost& main, toolkit::Desktop& desktop, files::FileSystem& fs,
+                     app::Settings& settings, std::string program_folder)
+    : scanner(desktop),
+      timebox(desktop),
+      main_(main),
+      desktop_(desktop),
+      fs_(fs),
+      settings_(settings),
+      program_folder_(std::move(program_folder)) {
+    app::FormMain& f = main_.controls();
     f.common.on_click = [this] { common_Click(); };
     f.Timer3.on_timer = [this] { Timer3_Timer(); };
     f.Timer4.on_timer = [this] { Timer4_Timer(); };
@@ -42,8 +48,7 @@ CheatScan::CheatScan(app::Program& program)
     scanner.form.on_unload = [this] { Scanner_Unload(); };
     scanner.Command1.on_click = [this] { Command1_Click(); };
 
-    app::Settings& s = program_.settings;
-    toolkit::Desktop& desktop = program_.desktop();
+    app::Settings& s = settings_;
     TimeBox& t = timebox;
     t.form.on_load = [this] { timebox_Load(); };
     t.form.on_unload = [this] { timebox_Unload(); };
@@ -67,40 +72,35 @@ CheatScan::CheatScan(app::Program& program)
     t.checkssrm.on_click = [&s, &t] { s.alertssrm = t.checkssrm.value(); };
     t.commset.on_click = [this] { commset_Click(); };
     t.commcancel.on_click = [this] { commcancel_Click(); };
-    t.Command1.on_click = [&desktop, &s] { general_pattern(desktop, s.alertstep); };
-    t.Command2.on_click = [&desktop, &s] { missile_pattern(desktop, kTestBursts, s.missilepause); };
+    t.Command1.on_click = [this] { general_pattern(desktop_, settings_.alertstep); };
+    t.Command2.on_click = [this] {
+        missile_pattern(desktop_, kTestBursts, settings_.missilepause);
+    };
 }
 
 // Passes.
 
 void CheatScan::checkall() {
-    app::FormMain& f = program_.formmain;
-    app::ShellState& sh = program_.shell;
+    app::FormMain& f = main_.controls();
     f.fileenemy.refresh();
-    program_.getbuttons();
+    main_.getbuttons();
     for (toolkit::CommandButton* button : f.chassisbuttons) {
-        if (button->enabled() && sh.cheatflag == 0) {
+        if (button->enabled() && main_.cheatflag() == 0) {
             button->click();
             scan();
         }
     }
-    sh.cheatflag = 0;
+    main_.set_cheatflag(0);
 }
 
 void CheatScan::scan() {
-    app::FormMain& f = program_.formmain;
-    const int n = f.List1.list_count();
-    int& cheatflag = program_.shell.cheatflag;
+    const int n = main_.controls().List1.list_count();
     for (state.scanindex = 0; state.scanindex < n; ++state.scanindex) {
         // The walk ends at the mech that broke a rule, so that the main window shows it;
         // its missile totals are still checked, and alerted after the general alert. The
         // flag may stand already (the listing's own selection), so each entry is judged by
-        // its own load; the flag itself is never cleared.
-        const int flagged = cheatflag;
-        cheatflag = 0;
-        f.List1.set_list_index(state.scanindex);
-        const bool broke_rule = cheatflag == 1;
-        cheatflag = std::max(cheatflag, flagged);
+        // the verdict of its own selection.
+        const bool broke_rule = main_.select(state.scanindex);
         if (broke_rule) alert();
         if (missile_checks()) state.missilehit = 1;
         if (state.missilehit == 1) {
@@ -113,8 +113,8 @@ void CheatScan::scan() {
 }
 
 bool CheatScan::missile_checks() {
-    record::SheetControls& sheet = program_.formmain.sheet;
-    const app::Settings& s = program_.settings;
+    record::SheetControls& sheet = main_.controls().sheet;
+    const app::Settings& s = settings_;
     // Each check runs, so one mech can have two or three labels painted.
     const bool racks = exceeded(sheet.racklabel, s.maxracks, s.alertracks);
     const bool lrm = exceeded(sheet.lrmlabel, s.maxlrm, s.alertlrm);
@@ -123,74 +123,70 @@ bool CheatScan::missile_checks() {
 }
 
 void CheatScan::alert() {
-    general_pattern(program_.desktop(), program_.settings.alertstep);
+    general_pattern(desktop_, settings_.alertstep);
     stopscan();
 }
 
 void CheatScan::balert2() {
-    missile_pattern(program_.desktop(), kAlertBursts, program_.settings.missilepause);
+    missile_pattern(desktop_, kAlertBursts, settings_.missilepause);
     stopscan();
 }
 
 // Activation, the timers and the scanner window.
 
 void CheatScan::stopscan() {
-    app::ShellState& sh = program_.shell;
-    sh.cheatflag = 1;
-    program_.formmain.Timer3.set_timer_enabled(false);
-    sh.scanticks = 1;
-    program_.formmain.form.show();
+    main_.set_cheatflag(1);
+    main_.controls().Timer3.set_timer_enabled(false);
+    state.scanticks = 1;
+    main_.controls().form.show();
     scanner.form.hide();
 }
 
 void CheatScan::common_Click() {
-    app::FormMain& f = program_.formmain;
-    app::ShellState& sh = program_.shell;
-    app::Settings& s = program_.settings;
+    app::FormMain& f = main_.controls();
     // A move still waiting would be completed by the scan's first selection: end it first.
-    if (sh.movepending.value_or(0) == 1) program_.commcancel_Click();
+    main_.end_waiting_move();
     // Files that can't be deleted stay; the others go all the same.
-    if (app::value_of(s.resetenemy) == 1) {
-        program_.fs().remove_matching(s.mekfolder, kLastGamePattern);
+    if (app::value_of(settings_.resetenemy) == 1) {
+        fs_.remove_matching(settings_.mekfolder, kLastGamePattern);
     }
     f.List1.clear();
-    program_.clearbuttons();
+    main_.clearbuttons();
     f.List1.set_list_index(-1);
-    sh.selindex = -1;
     f.form.hide();
     scanner.form.show();
-    sh.scanticks = 1;
-    sh.cheatflag = 0;
-    sh.viewlast = 0;
-    program_.commview_Click();
+    state.scanticks = 1;
+    main_.set_cheatflag(0);
+    // The list-source toggle turns to the last game's mechs; it sets selindex to -1.
+    main_.set_viewlast(0);
+    main_.commview_Click();
     f.Timer4.set_timer_enabled(true);
     f.Timer3.set_timer_enabled(true);
 }
 
 void CheatScan::Timer4_Timer() {
     checkall();
-    program_.formmain.Timer4.set_timer_enabled(false);
+    main_.controls().Timer4.set_timer_enabled(false);
 }
 
 void CheatScan::Timer3_Timer() {
-    app::ShellState& sh = program_.shell;
-    if (sh.scanticks == ticks_per_pass(program_.settings.scaninterval)) {
+    if (state.scanticks == ticks_per_pass(settings_.scaninterval)) {
         checkall();
-        sh.scanticks = 1;
+        state.scanticks = 1;
     } else {
-        ++sh.scanticks;
+        ++state.scanticks;
     }
 }
 
 void CheatScan::Scanner_Load() {
-    scanner.form.set_left(program_.shell.dialogleft);
-    scanner.form.set_top(program_.shell.dialogtop);
+    scanner.form.set_left(main_.dialogleft());
+    scanner.form.set_top(main_.dialogtop());
 }
 
 void CheatScan::Command1_Click() {
-    program_.formmain.Timer3.set_timer_enabled(false);
-    program_.shell.scanticks = 1;
-    program_.formmain.form.show();
+    main_.controls().Timer3.set_timer_enabled(false);
+    state.scanticks = 1;
+    main_.controls().form.show();
     scanner.form.hide();
     scanner.form.unload();
 }
@@ -198,7 +194,7 @@ void CheatScan::Command1_Click() {
 void CheatScan::Scanner_Unload() {
     // The pass at activation has not come yet only when the scan is ended at once; it
     // must not come after the user ended the scan.
-    program_.formmain.Timer4.set_timer_enabled(false);
+    main_.controls().Timer4.set_timer_enabled(false);
     stopscan();
 }
 
@@ -209,13 +205,13 @@ void CheatScan::cheat_Click() {
 }
 
 void CheatScan::timebox_Load() {
-    app::Settings& s = program_.settings;
+    app::Settings& s = settings_;
     TimeBox& t = timebox;
-    t.form.set_left(program_.shell.dialogleft);
-    t.form.set_top(program_.shell.dialogtop);
-    app::getsettings(program_.fs(), program_.program_folder(), s, app::SettingsRead::ScanOnly);
+    t.form.set_left(main_.dialogleft());
+    t.form.set_top(main_.dialogtop());
+    app::getsettings(fs_, program_folder_, s, app::SettingsRead::ScanOnly);
     if (!s.scaninterval) s.scaninterval = 1;
-    program_.formmain.form.set_enabled(false);
+    main_.owner().set_enabled(false);
     // Taken once the bar shows the interval, so that Cancel puts back what the window
     // opened with, also when the file held an interval the bar can't show.
     put_on_bar(t.HScroll1, s.scaninterval);
@@ -251,21 +247,20 @@ void CheatScan::put_on_bar(toolkit::HScrollBar& bar, app::Setting& setting) {
 }
 
 void CheatScan::HScroll1_Change() {
-    app::Settings& s = program_.settings;
-    s.scaninterval = static_cast<std::int16_t>(timebox.HScroll1.value());
+    settings_.scaninterval = static_cast<std::int16_t>(timebox.HScroll1.value());
     state.intervaltext = interval_minutes(timebox.HScroll1.value());
     timebox.Label1.set_caption(minutes_text(state.intervaltext));
 }
 
 void CheatScan::commset_Click() {
-    app::Settings& s = program_.settings;
+    app::Settings& s = settings_;
     TimeBox& t = timebox;
-    program_.formmain.form.set_enabled(true);
+    main_.owner().set_enabled(true);
     s.alertracks = t.checkrack.value();
     s.alertlrm = t.checklrm.value();
     s.alertssrm = t.checkssrm.value();
-    if (!app::savesettings(program_.fs(), program_.program_folder(), s)) {
-        program_.desktop().message_box(
+    if (!app::savesettings(fs_, program_folder_, s)) {
+        desktop_.message_box(
             "The scan settings could not be saved. They stay in use until the program ends.",
             "Cheat Scan", toolkit::kStyleOkExclamation);
     }
@@ -275,14 +270,14 @@ void CheatScan::commset_Click() {
 }
 
 void CheatScan::commcancel_Click() {
-    program_.formmain.form.set_enabled(true);
-    program_.settings.scaninterval = state.intervalbackup;
+    main_.owner().set_enabled(true);
+    settings_.scaninterval = state.intervalbackup;
     timebox.form.unload();
 }
 
 void CheatScan::timebox_Unload() {
-    program_.formmain.form.set_enabled(true);
-    if (!closing_from_set_) program_.settings.scaninterval = state.intervalbackup;
+    main_.owner().set_enabled(true);
+    if (!closing_from_set_) settings_.scaninterval = state.intervalbackup;
 }
 
 }  // namespace qvn::cheatscan

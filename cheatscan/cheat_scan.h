@@ -4,18 +4,17 @@
 
 #include <string>
 
+#include "app/main_window.h"
 #include "app/settings.h"
 #include "cheatscan/scanner.h"
 #include "cheatscan/timebox.h"
 
-namespace qvn::app {
-class Program;
-}
-
 namespace qvn::cheatscan {
 
-// The scan's own state; the shared flags (cheatflag, scanticks) live in the shell.
+// The scan's own state; cheatflag is the main window's.
 struct ScanState {
+    // The ticks of Timer3 counted towards the next pass; 1 from the main window's load on.
+    int scanticks = 1;
     int scanindex = 0;
     int missilehit = 0;
     // The scan interval the settings window opened with; no value before its first opening.
@@ -25,12 +24,13 @@ struct ScanState {
 
 // Runs the scan on the main window's controls: "Activate" and its reset box's deletion,
 // Timer3 and Timer4, the passes that press the chassis buttons and walk each list, the
-// alerts and the one stop. Owns the scanner and settings windows. It decodes no mech: the
-// main window's list click loads and checks each one.
+// alerts and the one stop. Owns the scanner and settings windows. It decodes no mech: each
+// selection of the main window's list loads and checks one, and tells its verdict.
 class CheatScan {
 public:
     // Builds the scan's windows and wires the scan's controls of the main window.
-    explicit CheatScan(app::Program& program);
+    CheatScan(app::ScanHost& main, toolkit::Desktop& desktop, files::FileSystem& fs,
+              app::Settings& settings, std::string program_folder);
     CheatScan(const CheatScan&) = delete;
     CheatScan& operator=(const CheatScan&) = delete;
 
@@ -66,7 +66,11 @@ private:
     // The three missile checks of the entry just walked; true when one was exceeded.
     bool missile_checks();
 
-    app::Program& program_;
+    app::ScanHost& main_;
+    toolkit::Desktop& desktop_;
+    files::FileSystem& fs_;
+    app::Settings& settings_;
+    std::string program_folder_;
     bool closing_from_set_ = false;
 };
 

@@ -12,14 +12,6 @@ namespace qvn::files {
 
 namespace {
 
-constexpr std::size_t kCodeLength = 3;
-constexpr int kLastNumber = 99;
-
-std::string two_digits(int n) {
-    std::string s = std::to_string(n);
-    return s.size() < 2 ? "0" + s : s;
-}
-
 // The number in characters 4 and 5 of a file name: its leading digits, 0 when none.
 int number_of(const std::string& file) {
     int n = 0;
@@ -49,7 +41,7 @@ bool put_somewhere(FileSystem& fs, const std::string& mekfolder, const std::stri
                    const std::string& temp_fil, const std::string& code, const std::string& stem) {
     Place p = place(fs, mekfolder, temp_mek, temp_fil, stem);
     for (int n = 0; n <= kLastNumber && p == Place::Untouched; ++n) {
-        const std::string other = code + two_digits(n) + "usr";
+        const std::string other = mekfilestem(code, n, MekSet::My);
         if (other != stem) p = place(fs, mekfolder, temp_mek, temp_fil, other);
     }
     return p == Place::Placed;
@@ -67,7 +59,7 @@ std::string move_temp_fil(const std::string& mekfolder, const std::string& movep
 
 MoveOutcome move_files(FileSystem& fs, const std::string& mekfolder, const std::string& moveprefix,
                        Listings& l, int selindex) {
-    const std::string code = moveprefix.substr(0, kCodeLength);
+    const std::string code(mekcode(moveprefix));
     const std::string own_stem = moveprefix + "usr";
     const std::string own_mek = path_join(mekfolder, own_stem + ".mek");
     const std::string temp_mek = move_temp_mek(mekfolder, moveprefix);
@@ -99,7 +91,7 @@ MoveOutcome move_files(FileSystem& fs, const std::string& mekfolder, const std::
         if (renumold < selindex) break;
         // A 100th number would take the mech out of every listing.
         const int next = renumold + 1;
-        const std::string stem = renumfile.substr(0, kCodeLength) + two_digits(next) + "usr";
+        const std::string stem = mekfilestem(mekcode(renumfile), next, MekSet::My);
         const bool renamed = next <= kLastNumber && fs.rename(path_join(mekfolder, renumfile),
                                                               path_join(mekfolder, stem + ".mek"));
         if (!renamed) {
@@ -110,7 +102,7 @@ MoveOutcome move_files(FileSystem& fs, const std::string& mekfolder, const std::
         fs.rename(path_join(mekfolder, notes_name(renumfile)), path_join(mekfolder, stem + ".fil"));
     }
 
-    const std::string target = code + two_digits(selindex) + "usr";
+    const std::string target = mekfilestem(code, selindex, MekSet::My);
     const Place placed = selindex >= 0 && selindex <= kLastNumber
                              ? place(fs, mekfolder, temp_mek, temp_fil, target)
                              : Place::Untouched;

@@ -1,27 +1,10 @@
 // Renumbering of the player's own mechs.
 #include "files/renumber.h"
 
-#include <cstddef>
-
 #include "files/naming.h"
 #include "files/path.h"
 
 namespace qvn::files {
-
-namespace {
-
-constexpr std::size_t kCodeLength = 3;
-// Two digits give a chassis the numbers 00 to 99; a 101st entry has no name that any
-// listing would show, so it keeps the one it has.
-constexpr int kLastNumber = 99;
-
-// At least two digits: "00", "07", "42".
-std::string number_text(int n) {
-    std::string s = std::to_string(n);
-    return s.size() < 2 ? "0" + s : s;
-}
-
-}  // namespace
 
 void optimize(FileSystem& fs, const std::string& mekfolder, Listings& l) {
     int renumcounter = 0;
@@ -29,14 +12,14 @@ void optimize(FileSystem& fs, const std::string& mekfolder, Listings& l) {
     const int renumcount = l.filemy.list_count();
     for (int renumpos = 0; renumpos < renumcount; ++renumpos) {
         const std::string renumfile = l.filemy.list(renumpos);
-        const std::string renumcode = renumfile.substr(0, kCodeLength);
+        const std::string renumcode(mekcode(renumfile));
         // Exact: letter case counts.
         renumcounter = renumcode == renumprev ? renumcounter + 1 : 0;
         renumprev = renumcode;
+        // A 101st entry has no name that any listing would show, so it keeps the one it has.
         if (renumcounter > kLastNumber) continue;
 
-        const std::string renumnew = number_text(renumcounter);
-        const std::string mech_to = renumcode + renumnew + "usr.mek";
+        const std::string mech_to = mekfilename(renumcode, renumcounter, MekSet::My);
         // A mech that already bears its number keeps it, and so does its notes file.
         if (renumfile == mech_to) continue;
         // A mech that stays where it is keeps its notes, so they never part from it.

@@ -1,8 +1,6 @@
 // The help calls, the Help menu and the information windows' handlers.
 #include "help/help.h"
 
-#include "app/program.h"
-
 namespace qvn::help {
 
 namespace {
@@ -20,41 +18,30 @@ std::string helpfile_in(const std::string& folder) {
     return folder + (ends_in_separator ? "" : "/") + kHelpName;
 }
 
-Help::Help(app::Program& program)
-    : winhelp(program.desktop(), program.fs()),
-      aboutqvn(program.desktop()),
-      infobrel(program.desktop()),
-      program_(program) {
-    wire();
-}
-
-void Help::wire() {
-    app::FormMain& f = program_.formmain;
-    f.contents.on_click = [this] {
-        helpsetpos(25, 25, 250, 250);
-        helpcontents();
-    };
-    f.search.on_click = [this] { helpsearch(); };
-    f.about.on_click = [this] { aboutqvn.form.show(); };
-    f.aboutbrel.on_click = [this] { infobrel.form.show(); };
-
+Help::Help(app::DialogOwner& main, toolkit::Desktop& desktop, files::FileSystem& fs,
+           std::string program_folder)
+    : winhelp(desktop, fs),
+      aboutqvn(desktop),
+      infobrel(desktop),
+      main_(main),
+      program_folder_(std::move(program_folder)) {
     for (auto* window : {&aboutqvn.form, &infobrel.form}) {
         window->on_load = [this, window] { info_Load(*window); };
         window->on_unload = [this] { info_Unload(); };
     }
     aboutqvn.Command1.on_click = [this] {
-        program_.formmain.form.set_enabled(true);
+        main_.owner().set_enabled(true);
         aboutqvn.form.unload();
     };
     infobrel.Command1.on_click = [this] {
-        program_.formmain.form.set_enabled(true);
+        main_.owner().set_enabled(true);
         infobrel.form.unload();
     };
 }
 
 void Help::helpinit(const std::string& owner) {
     helpowner = owner;
-    helpfile = helpfile_in(program_.program_folder());
+    helpfile = helpfile_in(program_folder_);
     helpwindow = {.wStructSize = 26,
                   .x = 256,
                   .y = 256,
@@ -85,13 +72,13 @@ void Help::helpquit() {
 }
 
 void Help::info_Load(toolkit::Form& window) {
-    window.set_left(program_.shell.dialogleft);
-    window.set_top(program_.shell.dialogtop);
-    program_.formmain.form.set_enabled(false);
+    window.set_left(main_.dialogleft());
+    window.set_top(main_.dialogtop());
+    main_.owner().set_enabled(false);
 }
 
 void Help::info_Unload() {
-    program_.formmain.form.set_enabled(true);
+    main_.owner().set_enabled(true);
 }
 
 }  // namespace qvn::help

@@ -29,14 +29,15 @@ void getarmor(const RecordState& state, SheetControls& sheet) {
     sheet.lrla.set_caption(std::to_string(row->maxleg));
 }
 
-void checkton(SheetControls& sheet, int curchassis, int& cheatflag) {
-    if (curchassis < 0 || curchassis >= kChassisCount) return;
+Verdict checkton(SheetControls& sheet, int curchassis) {
+    if (curchassis < 0 || curchassis >= kChassisCount) return Verdict::Clean;
     const ChassisRow& row = chassistable[static_cast<std::size_t>(curchassis)];
     sheet.maxtonlabel.set_caption(std::to_string(row.maxtons));
     if (caption_number(sheet.tonlabel) > row.maxtons) {
         sheet.tonlabel.set_backcolor(kBrokenRuleColor);
-        cheatflag = 1;
+        return Verdict::BrokeRule;
     }
+    return Verdict::Clean;
 }
 
 }  // namespace qvn::record

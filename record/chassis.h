@@ -55,9 +55,8 @@ const ChassisRow* find_chassis(std::string_view code);
 void getengine(RecordState& state);
 // The eight armour-maximum captions from the row of filecode; unchanged when none has it.
 void getarmor(const RecordState& state, SheetControls& sheet);
-// Writes maxtonlabel for the chassis pressed and marks tonlabel light red, setting
-// cheatflag, when the tonnage in it is above the chassis tonnage. Never clears a mark;
-// does nothing without a chassis.
-void checkton(SheetControls& sheet, int curchassis, int& cheatflag);
+// Writes maxtonlabel for the chassis pressed and marks tonlabel light red when the tonnage
+// in it is above the chassis tonnage. Never clears a mark; does nothing without a chassis.
+Verdict checkton(SheetControls& sheet, int curchassis);
 
 }  // namespace qvn::record

@@ -123,23 +123,20 @@ TEST(CheckTonTest, MarksATonnageAboveThePressedChassis) {
         TestSheet t;
         t.sheet.maxtonlabel.set_caption("old");
         t.sheet.tonlabel.set_caption(c.tons);
-        int cheatflag = 0;
-        checkton(t.sheet, c.curchassis, cheatflag);
+        const Verdict verdict = checkton(t.sheet, c.curchassis);
         EXPECT_EQ(t.sheet.maxtonlabel.caption(), c.maxtons) << c.name;
         EXPECT_EQ(t.sheet.tonlabel.backcolor(), c.marked ? kBrokenRuleColor : kNormalColor)
             << c.name;
-        EXPECT_EQ(cheatflag, c.marked ? 1 : 0) << c.name;
+        EXPECT_EQ(verdict, c.marked ? Verdict::BrokeRule : Verdict::Clean) << c.name;
     }
 }
 
-TEST(CheckTonTest, NeverClearsAMarkOrTheFlag) {
+TEST(CheckTonTest, NeverClearsAMarkOfAnEarlierCheck) {
     TestSheet t;
     t.sheet.tonlabel.set_backcolor(kBrokenRuleColor);
     t.sheet.tonlabel.set_caption("20");
-    int cheatflag = 1;
-    checkton(t.sheet, 1, cheatflag);
+    EXPECT_EQ(checkton(t.sheet, 1), Verdict::Clean);
     EXPECT_EQ(t.sheet.tonlabel.backcolor(), kBrokenRuleColor);
-    EXPECT_EQ(cheatflag, 1);
 }
 
 TEST(CheckTonTest, TheButtonDecidesWhileTheFileCodeFindsNothing) {
@@ -155,10 +152,8 @@ TEST(CheckTonTest, TheButtonDecidesWhileTheFileCodeFindsNothing) {
     EXPECT_EQ(t.state.factorlimit, 3);
     EXPECT_EQ(t.sheet.lcta.caption(), "32");
     t.sheet.tonlabel.set_caption("55");
-    int cheatflag = 0;
-    checkton(t.sheet, 8, cheatflag);
+    EXPECT_EQ(checkton(t.sheet, 8), Verdict::BrokeRule);
     EXPECT_EQ(t.sheet.maxtonlabel.caption(), "50");
-    EXPECT_EQ(cheatflag, 1);
 }
 
 }  // namespace

@@ -29,23 +29,23 @@ int reararmor_of(const RecordState& state, Location location) {
     return byte_at(state, block_start(location) + mekfile::reararmor);
 }
 
-void mark(toolkit::Control& control, int& cheatflag) {
+void mark(toolkit::Control& control, Verdict& verdict) {
     control.set_backcolor(kBrokenRuleColor);
-    cheatflag = 1;
+    verdict = Verdict::BrokeRule;
 }
 
 // A head or leg holds at most six critical entries.
-void check_count(ListBox& list, int& cheatflag) {
-    if (list.list_count() > 6) mark(list, cheatflag);
+void check_count(ListBox& list, Verdict& verdict) {
+    if (list.list_count() > 6) mark(list, verdict);
 }
 
 // Armour above the maximum in its label marks the armour label.
 void check_armor(SheetControls& sheet, const RecordState& state, Location location,
-                 int& cheatflag) {
+                 Verdict& verdict) {
     Label& maximum = armor_max_label(sheet, location);
     int armor = armor_of(state, location);
     if (has_reararmor(location)) armor += reararmor_of(state, location);
-    if (armor > caption_number(maximum)) mark(armor_label(sheet, location), cheatflag);
+    if (armor > caption_number(maximum)) mark(armor_label(sheet, location), verdict);
 }
 
 }  // namespace
@@ -79,14 +79,14 @@ void clear_sheet(SheetControls& sheet) {
         list->clear();
 }
 
-bool load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& fs,
-               const std::string& mechpath, const std::string& filename, int chassistons,
-               int& cheatflag) {
+Verdict load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& fs,
+                  const std::string& mechpath, const std::string& filename, int chassistons) {
+    Verdict verdict = Verdict::Clean;
     state.filecode = filename.substr(0, 3);
     readmek(state, fs, mechpath);
     if (state.filesize <= 0) {
         clear_sheet(sheet);
-        return false;
+        return verdict;
     }
 
     sheet.jjlabel.set_caption(std::to_string(byte_at(state, mekfile::jumpjets)));
@@ -102,16 +102,16 @@ bool load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& fs,
     reset_tallies(state);
 
     gethead(state, sheet);
-    check_count(sheet.Headlist, cheatflag);
+    check_count(sheet.Headlist, verdict);
     getrtorso(state, sheet);
     getltorso(state, sheet);
     getctorso(state, sheet);
     getlarm(state, sheet);
     getrarm(state, sheet);
     getlleg(state, sheet);
-    check_count(sheet.Lleglist, cheatflag);
+    check_count(sheet.Lleglist, verdict);
     getrleg(state, sheet);
-    check_count(sheet.Rleglist, cheatflag);
+    check_count(sheet.Rleglist, verdict);
 
     const int heatsinks = byte_at(state, mekfile::heatsinks);
     sheet.hslabel.set_caption(state.doublesinks == 1 ? format_number(heatsinks / 2.0) + " (" +
@@ -136,17 +136,18 @@ bool load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& fs,
                                              Location::ctorso, Location::larm,   Location::rarm,
                                              Location::lleg,   Location::rleg};
         for (Location location : kArmorChecks)
-            check_armor(sheet, state, location, cheatflag);
-        if (state.factorlimit && engfactor > *state.factorlimit) mark(sheet.englabel, cheatflag);
+            check_armor(sheet, state, location, verdict);
+        if (state.factorlimit && engfactor > *state.factorlimit) mark(sheet.englabel, verdict);
     }
-    if (byte_at(state, mekfile::jumpjets) > engfactor) mark(sheet.jjlabel, cheatflag);
-    return true;
+    if (byte_at(state, mekfile::jumpjets) > engfactor) mark(sheet.jjlabel, verdict);
+    return verdict;
 }
 
-void finish_sheet(RecordState& state, SheetControls& sheet, int curchassis, int& cheatflag) {
-    checkton(sheet, curchassis, cheatflag);
+Verdict finish_sheet(RecordState& state, SheetControls& sheet, int curchassis) {
+    const Verdict verdict = checkton(sheet, curchassis);
     state.doublesinks = 0;
     state.xlengine = 0;
+    return verdict;
 }
 
 }  // namespace qvn::record

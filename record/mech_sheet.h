@@ -18,15 +18,14 @@ void colorset(SheetControls& sheet);
 void clear_sheet(SheetControls& sheet);
 
 // Reads the mech file at mechpath (filename is its name in the folder), fills the sheet and
-// marks each broken rule, setting cheatflag; the rules of the chassis tonnage come after,
-// with finish_sheet. chassistons is the tonnage of the chassis listed. A file that yields
-// no bytes leaves the sheet empty and marks nothing; false then.
-bool load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& fs,
-               const std::string& mechpath, const std::string& filename, int chassistons,
-               int& cheatflag);
+// marks each broken rule; the rules of the chassis tonnage come after, with finish_sheet.
+// chassistons is the tonnage of the chassis listed. A file that yields no bytes leaves the
+// sheet empty and marks nothing.
+Verdict load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& fs,
+                  const std::string& mechpath, const std::string& filename, int chassistons);
 
 // The common end of every selection: the tonnage maximum of the chassis listed and its
 // check, then the per-mech marks cleared.
-void finish_sheet(RecordState& state, SheetControls& sheet, int curchassis, int& cheatflag);
+Verdict finish_sheet(RecordState& state, SheetControls& sheet, int curchassis);
 
 }  // namespace qvn::record

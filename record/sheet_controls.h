@@ -15,6 +15,13 @@ inline constexpr toolkit::Color kNormalColor = 0xC0C0C0;
 inline constexpr toolkit::Color kBrokenRuleColor = 0x8080FF;
 inline constexpr toolkit::Color kArmorTextColor = 0xFF0000;  // blue, as &HBBGGRR
 
+// What the checks of one load found: the caller decides what to remember of it.
+enum class Verdict { Clean, BrokeRule };
+
+inline Verdict worse(Verdict a, Verdict b) {
+    return a == Verdict::BrokeRule ? a : b;
+}
+
 // Typed references to the sheet's controls, which the form owns. Only the controls the
 // program reads or writes are here; the fixed caption labels stay on the form.
 struct SheetControls {

@@ -3,10 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/program.h"
-#include "cheatscan/cheat_scan.h"
 #include "files/posix_file_system.h"
-#include "help/help.h"
+#include "program/program.h"
 #include "tools/scenario/program.h"
 
 namespace qvn::scenario {
@@ -31,7 +29,8 @@ public:
     QuorvaneProgram(Host& host, const std::string& program_folder)
         : program_(host.desktop, fs_, program_folder) {
         const app::Settings& s = program_.settings;
-        const app::ShellState& sh = program_.shell;
+        const app::MainWindow& m = program_.main;
+        const app::Startup& st = program_.startup;
         const record::RecordState& r = program_.record;
         variables_.add("mekfolder", [&s] { return text(s.mekfolder); });
         variables_.add("scaninterval", [&s] { return maybe(s.scaninterval); });
@@ -46,23 +45,21 @@ public:
         variables_.add("savedonce", [&s] { return maybe(s.savedonce); });
         variables_.add("resetenemy", [&s] { return maybe(s.resetenemy); });
 
-        variables_.add("screenwidth", [&sh] { return number(sh.screenwidth); });
-        variables_.add("screenheight", [&sh] { return number(sh.screenheight); });
-        variables_.add("listsource", [&sh] { return text(sh.listsource); });
-        variables_.add("liststyle", [&sh] { return number(sh.liststyle); });
-        variables_.add("viewlast", [&sh] { return maybe(sh.viewlast); });
-        variables_.add("curchassis", [&sh] { return number(sh.curchassis); });
-        variables_.add("chassistons", [&sh] { return number(sh.chassistons); });
-        variables_.add("selindex", [&sh] { return number(sh.selindex); });
-        variables_.add("keepindex", [&sh] { return number(sh.keepindex); });
-        variables_.add("loadedchassis", [&sh] { return maybe(sh.loadedchassis); });
-        variables_.add("reselect", [&sh] { return maybe(sh.reselect); });
-        variables_.add("movepending", [&sh] { return maybe(sh.movepending); });
-        variables_.add("mechpath", [&sh] { return text(sh.mechpath); });
-        variables_.add("cheatflag", [&sh] { return number(sh.cheatflag); });
-        variables_.add("scanticks", [&sh] { return number(sh.scanticks); });
-        variables_.add("dialogleft", [&sh] { return number(sh.dialogleft); });
-        variables_.add("dialogtop", [&sh] { return number(sh.dialogtop); });
+        variables_.add("screenwidth", [&st] { return number(st.screenwidth); });
+        variables_.add("screenheight", [&st] { return number(st.screenheight); });
+        variables_.add("listsource", [&m] { return text(app::listsource_text(m.listsource)); });
+        variables_.add("liststyle", [&m] { return number(static_cast<int>(m.liststyle)); });
+        variables_.add("viewlast", [&m] { return maybe(m.viewlast); });
+        variables_.add("curchassis", [&m] { return number(m.curchassis); });
+        variables_.add("chassistons", [&m] { return number(m.chassistons); });
+        variables_.add("selindex", [&m] { return number(m.selindex); });
+        variables_.add("keepindex", [&m] { return number(m.keepindex); });
+        variables_.add("loadedchassis", [&m] { return maybe(m.loadedchassis); });
+        variables_.add("reselect", [&m] { return maybe(m.reselect); });
+        variables_.add("mechpath", [&m] { return text(m.mechpath); });
+        variables_.add("cheatflag", [&m] { return number(m.cheatflag()); });
+        variables_.add("dialogleft", [&m] { return number(m.dialogleft()); });
+        variables_.add("dialogtop", [&m] { return number(m.dialogtop()); });
 
         variables_.add("filesize", [&r] { return number(static_cast<double>(r.filesize)); });
         variables_.add("foundname", [&r] { return text(r.foundname); });
@@ -78,15 +75,19 @@ public:
         variables_.add("loopcounter", [&r] { return number(r.loopcounter); });
 
         // The mech file operations' variables.
-        variables_.add("moveprefix", [&sh] { return text(sh.moveprefix); });
-        variables_.add("movetempmek", [&sh] { return text(sh.movetempmek); });
-        variables_.add("movetempfil", [&sh] { return text(sh.movetempfil); });
-        variables_.add("namepath", [&sh] { return text(sh.namepath); });
-        variables_.add("newname", [&sh] { return text(sh.newname); });
-        variables_.add("nameoffset", [&sh] { return number(sh.nameoffset); });
+        const app::MechCommands& c = program_.commands;
+        variables_.add("movepending", [&c] { return maybe(c.movepending); });
+        variables_.add("moveprefix", [&c] { return text(c.moveprefix); });
+        variables_.add("movetempmek", [&c] { return text(c.movetempmek); });
+        variables_.add("movetempfil", [&c] { return text(c.movetempfil); });
+        const app::RenameDialog& n = program_.rename;
+        variables_.add("namepath", [&n] { return text(n.namepath); });
+        variables_.add("newname", [&n] { return text(n.newname); });
+        variables_.add("nameoffset", [&n] { return number(n.nameoffset); });
 
         // The cheat scan's variables.
-        const cheatscan::ScanState& cs = program_.cheatscan().state;
+        const cheatscan::ScanState& cs = program_.cheatscan.state;
+        variables_.add("scanticks", [&cs] { return number(cs.scanticks); });
         variables_.add("scanindex", [&cs] { return number(cs.scanindex); });
         variables_.add("missilehit", [&cs] { return number(cs.missilehit); });
         variables_.add("intervalbackup", [&cs] { return maybe(cs.intervalbackup); });
@@ -95,11 +96,11 @@ public:
 
     void start() override { program_.Main(); }
     const VariableTable& variables() const override { return variables_; }
-    std::vector<std::string> take_help_calls() override { return program_.help().take_calls(); }
+    std::vector<std::string> take_help_calls() override { return program_.help.take_calls(); }
 
 private:
     files::PosixFileSystem fs_;
-    app::Program program_;
+    program::Program program_;
     VariableTable variables_;
 };
 

@@ -17,9 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program.h"
 #include "files/posix_file_system.h"
 #include "files/test_folder.h"
+#include "program/program.h"
 #include "toolkit/qt/platform.h"
 #include "tools/mkmek/mkmek.h"
 
@@ -90,22 +90,22 @@ protected:
             << error;
 
         platform.attach(desktop);
-        program = std::make_unique<Program>(desktop, fs, root);
+        program = std::make_unique<program::Program>(desktop, fs, root);
         program->settings.mekfolder = root + "/mek";
         const toolkit::ScreenSize screen = desktop.screen();
-        program->shell.screenwidth = screen.width;
-        program->shell.screenheight = screen.height;
-        desktop.run_handler([this] { program->formmain.form.show(); });
+        program->startup.screenwidth = screen.width;
+        program->startup.screenheight = screen.height;
+        desktop.run_handler([this] { program->main.formmain.form.show(); });
 
         ASSERT_TRUE(process_until([this] {
             QWidget* button = platform.widget_of(nova());
             return nova().enabled() && button != nullptr && button->isEnabled() &&
                    button->isVisible();
         })) << "the main window did not stand with the Nova button enabled";
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.window_of(program->formmain.form)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.window_of(program->main.formmain.form)));
     }
 
-    toolkit::CommandButton& nova() const { return *program->formmain.chassisbuttons[kNova]; }
+    toolkit::CommandButton& nova() const { return *program->main.formmain.chassisbuttons[kNova]; }
 
     template <class W>
     W& widget(const toolkit::Control& control) {
@@ -122,11 +122,11 @@ protected:
     qt::QtPlatform platform{*qApp};
     toolkit::Desktop desktop{platform.clock(), platform.services()};
     files::PosixFileSystem fs;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<program::Program> program;
 };
 
 TEST_F(MainWindowTest, ClickOnTheNovaButtonListsItsMechsByName) {
-    auto& list = widget<QListWidget>(program->formmain.List1);
+    auto& list = widget<QListWidget>(program->main.formmain.List1);
     ASSERT_EQ(list.count(), 0);
 
     click_nova();
@@ -137,9 +137,9 @@ TEST_F(MainWindowTest, ClickOnTheNovaButtonListsItsMechsByName) {
 
 TEST_F(MainWindowTest, SelectingTheOverweightMechTurnsItsTonnageLightRed) {
     click_nova();
-    auto& list = widget<QListWidget>(program->formmain.List1);
+    auto& list = widget<QListWidget>(program->main.formmain.List1);
     ASSERT_EQ(list.count(), 2);
-    auto& tons = widget<QLabel>(program->formmain.sheet.tonlabel);
+    auto& tons = widget<QLabel>(program->main.formmain.sheet.tonlabel);
     ASSERT_EQ(tons.text().toStdString(), "50");
     EXPECT_EQ(name_of(tons.palette().color(QPalette::Window)), kGrey) << "the legal mech is marked";
 

@@ -1,4 +1,3 @@
-#include "app/program.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 
 #include "files/posix_file_system.h"
 #include "files/test_folder.h"
+#include "program/program.h"
 #include "toolkit/clock.h"
 #include "toolkit/services.h"
 #include "tools/mkmek/mkmek.h"
@@ -34,11 +34,11 @@ protected:
         program().settings.mekfolder = at("mek");
     }
 
-    Program& program() { return *program_; }
+    program::Program& program() { return *program_; }
 
     // The main window as it stands once its folder work is done.
     void show_main_window() {
-        desktop.run_handler([this] { program().formmain.form.show(); });
+        desktop.run_handler([this] { program().main.formmain.form.show(); });
         toolkit::advance(desktop, clock, 10);
     }
 
@@ -46,23 +46,23 @@ protected:
     toolkit::ScriptedServices services{clock};
     toolkit::Desktop desktop{clock, services};
     files::PosixFileSystem fs;
-    std::optional<Program> program_;
+    std::optional<program::Program> program_;
 };
 
 TEST_F(ProgramTest, TheMainWindowComesAtOnceWhenTheSplashGoesBeforeItsTime) {
     desktop.run_handler([this] { program().Main(); });
     toolkit::advance(desktop, clock, 2000);
-    ASSERT_FALSE(program().formmain.form.loaded());
-    desktop.run_handler([this] { program().splash.form.unload(); });
-    EXPECT_TRUE(program().formmain.form.visible());
+    ASSERT_FALSE(program().main.formmain.form.loaded());
+    desktop.run_handler([this] { program().startup.splash.form.unload(); });
+    EXPECT_TRUE(program().main.formmain.form.visible());
     toolkit::advance(desktop, clock, 10000);
-    EXPECT_TRUE(program().formmain.form.visible());
-    EXPECT_FALSE(program().splash.form.loaded());
+    EXPECT_TRUE(program().main.formmain.form.visible());
+    EXPECT_FALSE(program().startup.splash.form.loaded());
 }
 
 TEST_F(ProgramTest, AnEntryTheFolderListingNoLongerHasLoadsNoOtherMech) {
     show_main_window();
-    FormMain& f = program().formmain;
+    FormMain& f = program().main.formmain;
     desktop.run_handler([&f] { f.chassisbuttons[8]->click(); });
     ASSERT_EQ(f.List1.list_count(), 2);
     ASSERT_EQ(f.sheet.tonlabel.caption(), "50");
@@ -76,7 +76,7 @@ TEST_F(ProgramTest, AnEntryTheFolderListingNoLongerHasLoadsNoOtherMech) {
     EXPECT_EQ(f.sheet.tonlabel.caption(), "");
     EXPECT_EQ(f.sheet.List2.list_count(), 0);
     EXPECT_FALSE(f.commdelete.enabled());
-    EXPECT_EQ(program().shell.cheatflag, 0);
+    EXPECT_EQ(program().main.cheatflag(), 0);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "app/program.h"
 #include "files/faulty_file_system.h"
 #include "files/posix_file_system.h"
 #include "files/test_folder.h"
+#include "program/program.h"
 #include "record/sheet_controls.h"
 #include "toolkit/clock.h"
 #include "toolkit/services.h"
@@ -30,7 +30,7 @@ protected:
         make_folder("mek");
         program_.emplace(desktop, faulty, dir());
         program().settings.mekfolder = at("mek");
-        desktop.run_handler([this] { program().formmain.form.show(); });
+        desktop.run_handler([this] { program().main.formmain.form.show(); });
         advance(10);
     }
 
@@ -42,16 +42,18 @@ protected:
             << error;
     }
     void advance(toolkit::Millis ms) { toolkit::advance(desktop, clock, ms); }
-    void activate() { EXPECT_EQ(program().formmain.common.user_click(), toolkit::Input::Taken); }
+    void activate() {
+        EXPECT_EQ(program().main.formmain.common.user_click(), toolkit::Input::Taken);
+    }
 
-    app::Program& program() { return *program_; }
+    program::Program& program() { return *program_; }
 
     toolkit::VirtualClock clock;
     toolkit::ScriptedServices services{clock};
     toolkit::Desktop desktop{clock, services};
     files::PosixFileSystem fs;
     files::FaultyFileSystem faulty{fs};
-    std::optional<app::Program> program_;
+    std::optional<program::Program> program_;
 };
 
 TEST_F(CheatScanTest, AFileWrittenAfterActivationIsFoundByTheFirstTimedPass) {
@@ -77,7 +79,7 @@ TEST_F(CheatScanTest, AFileWrittenAfterActivationIsFoundByTheFirstTimedPass) {
         const auto beeps = services.take_beeps();
         ASSERT_EQ(beeps.size(), 26u) << c.name;
         EXPECT_EQ(beeps.front(), start + c.first_timed_pass) << c.name;
-        EXPECT_TRUE(program().formmain.form.visible()) << c.name;
+        EXPECT_TRUE(program().main.formmain.form.visible()) << c.name;
         std::filesystem::remove(at("mek/nva01plr.mek"));
     }
 }
@@ -94,10 +96,10 @@ TEST_F(CheatScanTest, ARuleBreakerOverALimitSoundsBothAlertsAndEndsTheWalkThere)
     activate();
     advance(1);
     EXPECT_EQ(services.take_beeps().size(), 26u + 99u);
-    EXPECT_EQ(program().formmain.List1.list_index(), 0);
-    EXPECT_EQ(program().formmain.sheet.lrmlabel.backcolor(), record::kBrokenRuleColor);
-    EXPECT_EQ(program().formmain.sheet.Headlist.backcolor(), record::kBrokenRuleColor);
-    EXPECT_FALSE(program().cheatscan().scanner.form.visible());
+    EXPECT_EQ(program().main.formmain.List1.list_index(), 0);
+    EXPECT_EQ(program().main.formmain.sheet.lrmlabel.backcolor(), record::kBrokenRuleColor);
+    EXPECT_EQ(program().main.formmain.sheet.Headlist.backcolor(), record::kBrokenRuleColor);
+    EXPECT_FALSE(program().cheatscan.scanner.form.visible());
 }
 
 TEST_F(CheatScanTest, TheGeneralAlertStopsAtTheMechThatBrokeTheRuleWhereverTheListingStood) {
@@ -108,7 +110,7 @@ TEST_F(CheatScanTest, TheGeneralAlertStopsAtTheMechThatBrokeTheRuleWhereverTheLi
     activate();
     advance(1);
     ASSERT_TRUE(services.take_beeps().empty());
-    ASSERT_EQ(program().formmain.List1.list_index(), 1);
+    ASSERT_EQ(program().main.formmain.List1.list_index(), 1);
     // The last game rewrites the second Nova as a cheat.
     const auto made = mkmek::parse_description(kHeadSeven);
     ASSERT_TRUE(made.ok()) << made.error;
@@ -117,14 +119,14 @@ TEST_F(CheatScanTest, TheGeneralAlertStopsAtTheMechThatBrokeTheRuleWhereverTheLi
         << error;
     advance(15000);
     EXPECT_EQ(services.take_beeps().size(), 26u);
-    EXPECT_EQ(program().formmain.List1.list_index(), 1);
-    EXPECT_EQ(program().formmain.sheet.Headlist.backcolor(), record::kBrokenRuleColor);
+    EXPECT_EQ(program().main.formmain.List1.list_index(), 1);
+    EXPECT_EQ(program().main.formmain.sheet.Headlist.backcolor(), record::kBrokenRuleColor);
 }
 
 TEST_F(CheatScanTest, AFileThatCannotBeDeletedLeavesTheOthersToGo) {
     meks("file drw00plr.mek\nfile nva00plr.mek\nfile tbr00plr.mek\nfile nva00usr.mek\n");
     faulty.fail_on(files::FaultyFileSystem::Op::Remove, "nva00plr.mek");
-    program().formmain.checkreset.set_value(1);
+    program().main.formmain.checkreset.set_value(1);
     activate();
     EXPECT_FALSE(std::filesystem::exists(at("mek/drw00plr.mek")));
     EXPECT_TRUE(std::filesystem::exists(at("mek/nva00plr.mek")));
@@ -133,25 +135,25 @@ TEST_F(CheatScanTest, AFileThatCannotBeDeletedLeavesTheOthersToGo) {
     EXPECT_TRUE(services.take_messages().empty());
     // The scan goes on over what is left.
     advance(1);
-    EXPECT_EQ(program().shell.curchassis, 8);
+    EXPECT_EQ(program().main.curchassis, 8);
 }
 
 TEST_F(CheatScanTest, AWaitingMoveEndsAtActivationAsItsCancelEndsIt) {
     meks(kCleanNova);
-    program().shell.movepending = 1;
-    program().shell.reselect = 1;
+    program().commands.movepending = 1;
+    program().main.reselect = 1;
     activate();
     advance(1);
-    EXPECT_EQ(program().shell.movepending, 0);
-    EXPECT_EQ(program().shell.reselect, 0);
+    EXPECT_EQ(program().commands.movepending, 0);
+    EXPECT_EQ(program().main.reselect, 0);
     // The walk loaded the mech instead of completing a move.
-    EXPECT_EQ(program().formmain.sheet.tonlabel.caption(), "0");
-    EXPECT_EQ(program().shell.selindex, 0);
+    EXPECT_EQ(program().main.formmain.sheet.tonlabel.caption(), "0");
+    EXPECT_EQ(program().main.selindex, 0);
 }
 
 TEST_F(CheatScanTest, AfterAnAlertTheScannerShowsAgainWhereTheUserLeftIt) {
     meks(kHeadSeven);
-    Scanner& scanner = program().cheatscan().scanner;
+    Scanner& scanner = program().cheatscan.scanner;
     activate();
     scanner.form.user_moved(100, 200);
     advance(1);

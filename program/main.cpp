@@ -4,8 +4,8 @@
 #include <QPixmap>
 
 #include "app/artwork.h"
-#include "app/program.h"
 #include "files/posix_file_system.h"
+#include "program/program.h"
 #include "toolkit/qt/convert.h"
 #include "toolkit/qt/platform.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     platform.attach(desktop);
 
     qvn::files::PosixFileSystem fs;
-    qvn::app::Program program(desktop, fs, fs.program_folder());
+    qvn::program::Program program(desktop, fs, fs.program_folder());
     desktop.run_handler([&program] { program.Main(); });
     return app.exec();
 }

@@ -5,11 +5,11 @@
 #include <functional>
 #include <optional>
 
-#include "app/program.h"
 #include "files/faulty_file_system.h"
 #include "files/path.h"
 #include "files/posix_file_system.h"
 #include "files/test_folder.h"
+#include "program/program.h"
 #include "toolkit/clock.h"
 #include "toolkit/services.h"
 #include "tools/mkmek/mkmek.h"
@@ -42,12 +42,12 @@ protected:
             put(std::string("mek/") + notes, notes);
         program_.emplace(desktop, fs, dir());
         program().settings.mekfolder = at("mek");
-        run([this] { program().formmain.form.show(); });
+        run([this] { program().main.formmain.form.show(); });
         toolkit::advance(desktop, clock, 10);
     }
 
-    Program& program() { return *program_; }
-    FormMain& main() { return program().formmain; }
+    program::Program& program() { return *program_; }
+    FormMain& main() { return program().main.formmain; }
     void run(const std::function<void()>& handler) { desktop.run_handler(handler); }
     // The one message shown since the last look, by its title.
     std::string told() {
@@ -60,7 +60,7 @@ protected:
     toolkit::Desktop desktop{clock, services};
     files::PosixFileSystem real;
     files::FaultyFileSystem fs{real};
-    std::optional<Program> program_;
+    std::optional<program::Program> program_;
 };
 
 TEST_F(MechFilesTest, ADeleteThatFailsKeepsTheMechAndItsNotes) {
@@ -90,7 +90,7 @@ TEST_F(MechFilesTest, ACopyWhoseFileHasGoneChangesNothing) {
     EXPECT_EQ(told(), "Mech copy");
     EXPECT_EQ(names("mek"), before);
     EXPECT_TRUE(main().commcopy.enabled()) << "the mech is still selected";
-    EXPECT_EQ(program().shell.mechpath, files::path_join(at("mek"), "tbr03plr.mek"));
+    EXPECT_EQ(program().main.mechpath, files::path_join(at("mek"), "tbr03plr.mek"));
 }
 
 TEST_F(MechFilesTest, ANameThatCantBeWrittenLeavesTheFileAndListsAgain) {
@@ -98,13 +98,13 @@ TEST_F(MechFilesTest, ANameThatCantBeWrittenLeavesTheFileAndListsAgain) {
     const auto before = content("mek/nva00usr.mek");
     fs.fail_on(Op::Open, "nva00usr.mek");
     run([this] { main().commname.click(); });
-    EXPECT_EQ(program().formname.newnametext.user_type("New"), toolkit::Input::Taken);
-    run([this] { program().formname.Command1.click(); });
+    EXPECT_EQ(program().rename.formname.newnametext.user_type("New"), toolkit::Input::Taken);
+    run([this] { program().rename.formname.Command1.click(); });
 
     EXPECT_EQ(told(), "Mech name");
     EXPECT_EQ(content("mek/nva00usr.mek"), before);
     EXPECT_EQ(program().record.filesize, -1);
-    EXPECT_FALSE(program().formname.form.loaded());
+    EXPECT_FALSE(program().rename.formname.form.loaded());
     EXPECT_TRUE(main().form.enabled());
     EXPECT_TRUE(main().Timer2.timer_enabled());
 }

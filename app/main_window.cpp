@@ -1,0 +1,274 @@
+// The chassis buttons and the variant list, the mech sheet, the list source, the view
+// panels, the display style and the notes.
+#include "app/main_window.h"
+
+#include "app/tell.h"
+#include "files/naming.h"
+#include "files/notes.h"
+#include "files/path.h"
+#include "record/chassis.h"
+#include "record/mekimage.h"
+
+namespace qvn::app {
+
+namespace {
+
+constexpr const char* kLastGameNotes =
+    "You can't save notes on a Last Game mech. These mechs will automaticly be deleted by "
+    "Vodured when you play your next game anyway.";
+
+}  // namespace
+
+const char* listsource_text(ListSource source) {
+    return source == ListSource::My ? "My" : "Last Game";
+}
+
+MainWindow::MainWindow(toolkit::Desktop& desktop, files::FileSystem& fs, Settings& settings,
+                       record::RecordState& record)
+    : formmain(desktop, fs), desktop_(desktop), fs_(fs), settings_(settings), record_(record) {
+    FormMain& f = formmain;
+    for (const record::ChassisRow& row : record::chassistable) {
+        f.chassisbuttons[static_cast<std::size_t>(row.chassisnum)]->on_click =
+            [this, n = row.chassisnum] { chassis_Click(n); };
+    }
+    f.List1.on_click = [this] { List1_Click(); };
+    f.commview.on_click = [this] { commview_Click(); };
+    f.commnotes.on_click = [this] { show_panel(formmain.framenotes); };
+    f.weapons.on_click = [this] { show_panel(formmain.sheet.frameweapons); };
+    f.criticals.on_click = [this] { show_panel(formmain.sheet.framecritical); };
+    f.filename.on_click = [this] { set_liststyle(ListStyle::FileName); };
+    f.mechname.on_click = [this] { set_liststyle(ListStyle::MechName); };
+    f.commsave.on_click = [this] { commsave_Click(); };
+    f.commclear.on_click = [this] { commclear_Click(); };
+    f.checkreset.on_click = [this] { checkreset_Click(); };
+}
+
+files::Listings MainWindow::listings() {
+    return {formmain.filemy, formmain.fileenemy, formmain.File1};
+}
+
+void MainWindow::count_mechs() {
+    formmain.countlabel.set_caption(std::to_string(formmain.filemy.list_count()));
+}
+
+void MainWindow::set_dialog_place(float left, float top) {
+    dialogleft_ = left;
+    dialogtop_ = top;
+}
+
+// Chassis buttons and the variant list.
+
+void MainWindow::chassis_Click(int chassisnum) {
+    const record::ChassisRow& row = record::chassistable[static_cast<std::size_t>(chassisnum)];
+    FormMain& f = formmain;
+    cleardata();
+    f.commdelete.set_enabled(false);
+    f.commcopy.set_enabled(false);
+    f.commmove.set_enabled(false);
+    f.commname.set_enabled(false);
+    curchassis = row.chassisnum;
+    chassistons = row.maxtons;
+    f.Label1.set_caption(listsource_text(listsource) + std::string(row.titlesuffix));
+    f.List1.clear();
+
+    f.File1.set_pattern(files::chassis_pattern(
+        row.chassiscode, listsource == ListSource::My ? files::MekSet::My : files::MekSet::Enemy));
+    const int count = f.File1.list_count();
+    for (int listpos = 0; listpos < count; ++listpos) {
+        f.File1.set_list_index(listpos);
+        record_.listfile = f.File1.filename();
+        if (liststyle == ListStyle::FileName) {
+            f.List1.add_item(record_.listfile);
+        } else {
+            record::Getname(record_, fs_, settings_.mekfolder);
+            f.List1.add_item(record_.foundname);
+        }
+    }
+
+    // An index the list no longer has selects nothing.
+    if (reselect.value_or(0) == 0) {
+        if (curchassis == loadedchassis.value_or(0) && keepindex > -1) {
+            f.List1.set_list_index(keepindex);
+            keepindex = -1;
+        } else if (f.List1.list_count() > 0) {
+            f.List1.set_list_index(0);
+        }
+    } else if (reselect == 1) {
+        f.List1.set_list_index(selindex);
+        reselect = 0;
+    }
+}
+
+void MainWindow::clearbuttons() {
+    formmain.Label1.set_caption(listsource_text(listsource) + std::string(" Variants"));
+    for (toolkit::CommandButton* b : formmain.chassisbuttons)
+        b->set_enabled(false);
+}
+
+void MainWindow::getbuttons() {
+    FormMain& f = formmain;
+    f.filemy.refresh();
+    f.File1.refresh();
+    f.fileenemy.refresh();
+    files::FileList& listing = listsource == ListSource::My ? f.filemy : f.fileenemy;
+    const int count = listing.list_count();
+    for (int listpos = 0; listpos < count; ++listpos) {
+        listing.set_list_index(listpos);
+        record_.listfile = listing.filename();
+        if (const record::ChassisRow* row =
+                record::find_chassis(files::mekcode(record_.listfile))) {
+            f.chassisbuttons[static_cast<std::size_t>(row->chassisnum)]->set_enabled(true);
+        }
+    }
+}
+
+void MainWindow::changestyle() {
+    if (curchassis >= 0 && curchassis < record::kChassisCount) chassis_Click(curchassis);
+}
+
+// The mech sheet.
+
+void MainWindow::colorset() {
+    record::colorset(formmain.sheet);
+}
+
+void MainWindow::cleardata() {
+    FormMain& f = formmain;
+    colorset();
+    f.List1.clear();
+    f.commsave.set_enabled(false);
+    f.commclear.set_enabled(false);
+    f.Text1.set_text("");
+    f.Text1.set_enabled(false);
+    record::clear_sheet(f.sheet);
+}
+
+void MainWindow::List1_Click() {
+    FormMain& f = formmain;
+    record::Verdict verdict = record::Verdict::Clean;
+    if (move_ != nullptr && move_->waiting()) {
+        move_->complete_move();
+    } else {
+        colorset();
+        keepindex = f.List1.list_index();
+        selindex = keepindex;
+        // The folder may have changed since the list was filled: an entry File1 no longer
+        // has selects no file, so that no other mech is loaded in its place.
+        f.File1.set_list_index(selindex < f.File1.list_count() ? selindex : -1);
+        const std::string file = f.File1.filename();
+        mechpath = files::path_join(settings_.mekfolder, file);
+        const bool selected = !file.empty();
+        const bool mine = listsource == ListSource::My;
+
+        if (selected) f.commdelete.set_enabled(true);
+        if (selected && !mine) f.commcopy.set_enabled(true);
+        if (selected && mine) {
+            f.commmove.set_enabled(true);
+            f.commsave.set_enabled(true);
+            f.commclear.set_enabled(true);
+            f.Text1.set_enabled(true);
+            files::loadnotes(fs_, settings_.mekfolder, f.File1, f.Text1);
+        }
+        if (selected && mine && liststyle == ListStyle::MechName) f.commname.set_enabled(true);
+
+        loadedchassis = curchassis;
+        if (selected) {
+            verdict = record::load_mech(record_, f.sheet, fs_, mechpath, file, chassistons);
+        } else {
+            record::clear_sheet(f.sheet);
+        }
+    }
+    verdict = record::worse(verdict, record::finish_sheet(record_, f.sheet, curchassis));
+    if (verdict == record::Verdict::BrokeRule) cheatflag_ = 1;
+    lastverdict_ = verdict;
+}
+
+bool MainWindow::select(int index) {
+    lastverdict_ = record::Verdict::Clean;
+    formmain.List1.set_list_index(index);
+    return lastverdict_ == record::Verdict::BrokeRule;
+}
+
+// List source, view panels, display style.
+
+void MainWindow::commview_Click() {
+    FormMain& f = formmain;
+    // The list is replaced: a move waiting on it ends.
+    end_waiting_move();
+    const bool to_last_game = viewlast.value_or(0) == 0;
+    if (to_last_game) {
+        f.commview.set_caption("View My Mechs");
+        cleardata();
+        f.Text1.set_text(kLastGameNotes);
+        f.commcopy.set_enabled(false);
+        f.commdelete.set_enabled(false);
+        f.commmove.set_enabled(false);
+        f.commname.set_enabled(false);
+        listsource = ListSource::LastGame;
+    } else {
+        f.commview.set_caption("View Last game Mechs");
+        cleardata();
+        f.commcopy.set_enabled(false);
+        f.commdelete.set_enabled(false);
+        f.commmove.set_enabled(false);
+        listsource = ListSource::My;
+    }
+    clearbuttons();
+    f.List1.clear();
+    getbuttons();
+    selindex = -1;
+    curchassis = record::kNoChassis;
+    keepindex = -1;
+    viewlast = to_last_game ? 1 : 0;
+    f.form.set_focus();
+}
+
+void MainWindow::end_waiting_move() {
+    if (move_ != nullptr && move_->waiting()) move_->commcancel_Click();
+}
+
+void MainWindow::show_panel(toolkit::Frame& panel) {
+    FormMain& f = formmain;
+    const std::pair<toolkit::Frame*, toolkit::CommandButton*> views[] = {
+        {&f.framenotes, &f.commnotes},
+        {&f.sheet.frameweapons, &f.weapons},
+        {&f.sheet.framecritical, &f.criticals},
+    };
+    for (const auto& [frame, button] : views) {
+        frame->set_visible(frame == &panel);
+        button->set_enabled(frame != &panel);
+    }
+}
+
+void MainWindow::set_liststyle(ListStyle style) {
+    formmain.mechname.set_enabled(style == ListStyle::FileName);
+    formmain.filename.set_enabled(style == ListStyle::MechName);
+    liststyle = style;
+    changestyle();
+    keepindex = formmain.List1.list_index();
+}
+
+// Notes.
+
+void MainWindow::commsave_Click() {
+    if (listsource != ListSource::My) return;
+    if (!files::savenotes(fs_, settings_.mekfolder, formmain.File1, formmain.Text1)) {
+        notes_not_saved();
+    }
+}
+
+void MainWindow::commclear_Click() {
+    if (!files::clearnotes(fs_, settings_.mekfolder, formmain.File1, formmain.Text1)) {
+        notes_not_saved();
+    }
+}
+
+void MainWindow::notes_not_saved() {
+    tell(desktop_, "The notes could not be saved. They are still in the box.", "Personal Notes");
+}
+
+void MainWindow::checkreset_Click() {
+    settings_.resetenemy = formmain.checkreset.value();
+}
+
+}  // namespace qvn::app

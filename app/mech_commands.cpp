@@ -1,0 +1,156 @@
+// Move, copy and delete.
+#include "app/mech_commands.h"
+
+#include "app/tell.h"
+#include "files/move.h"
+#include "files/naming.h"
+#include "files/path.h"
+#include "files/renumber.h"
+
+namespace qvn::app {
+
+namespace {
+
+// Two digits number a chassis' own mechs: a move needs one number free.
+constexpr int kMostMechs = 100;
+constexpr int kCopyNumber = kMostMechs - 1;
+
+}  // namespace
+
+MechCommands::MechCommands(MainWindow& main, toolkit::Desktop& desktop, files::FileSystem& fs,
+                           Settings& settings)
+    : main_(main), desktop_(desktop), fs_(fs), settings_(settings) {
+    FormMain& f = main_.formmain;
+    f.commcancel.on_click = [this] { commcancel_Click(); };
+    f.commmove.on_click = [this] { commmove_Click(); };
+    f.commcopy.on_click = [this] { commcopy_Click(); };
+    f.commdelete.on_click = [this] { commdelete_Click(); };
+}
+
+void MechCommands::commmove_Click() {
+    FormMain& f = main_.formmain;
+    if (f.File1.list_count() >= kMostMechs) {
+        tell(desktop_, "The mech cannot be moved: its chassis already holds 100 mechs.",
+             "Mech move");
+        return;
+    }
+    f.commdelete.set_enabled(false);
+    f.commmove.set_enabled(false);
+    f.commcancel.set_enabled(true);
+    main_.clearbuttons();
+    main_.reselect = 1;
+    movepending = 1;
+    moveprefix = f.File1.filename().substr(0, files::kPrefixLength);
+    movetempmek = files::move_temp_mek(settings_.mekfolder, moveprefix);
+    movetempfil = files::move_temp_fil(settings_.mekfolder, moveprefix);
+}
+
+void MechCommands::complete_move() {
+    FormMain& f = main_.formmain;
+    files::Listings l = main_.listings();
+    main_.selindex = f.List1.list_index();
+    const files::MoveOutcome out =
+        files::move_files(fs_, settings_.mekfolder, moveprefix, l, main_.selindex);
+    const std::string stranded =
+        "The mech could not be moved, and its files could not all get "
+        "their names back. Look for " +
+        movetempmek + " and " + movetempfil + ".";
+    if (!out.completed) {
+        commcancel_Click();
+        tell(desktop_,
+             out.result == files::MoveResult::Stranded ? stranded : "The mech could not be moved.",
+             "Mech move");
+        main_.changestyle();
+        return;
+    }
+    movepending = 0;
+    f.commcancel.set_enabled(false);
+    // filemy as read before the shifts: the highest shifted mech may stay one above.
+    files::optimize(fs_, settings_.mekfolder, l);
+    main_.changestyle();
+    main_.getbuttons();
+    files::optimize(fs_, settings_.mekfolder, l);
+    f.List1.set_list_index(main_.selindex);
+    if (out.result == files::MoveResult::Misplaced) {
+        tell(desktop_,
+             "The mech could not be put in the place chosen; it stands elsewhere in the list.",
+             "Mech move");
+    } else if (out.result == files::MoveResult::Stranded) {
+        tell(desktop_, stranded, "Mech move");
+    }
+}
+
+void MechCommands::commcopy_Click() {
+    FormMain& f = main_.formmain;
+    f.commcopy.set_enabled(false);
+    if (!main_.mechpath.empty()) {
+        const std::string copy =
+            files::mekfilename(files::mekcode(f.File1.filename()), kCopyNumber, files::MekSet::My);
+        if (!fs_.rename(main_.mechpath, files::path_join(settings_.mekfolder, copy))) {
+            // Nothing changed: the mech stays selected and Copy may be tried again.
+            f.commcopy.set_enabled(true);
+            tell(desktop_,
+                 "The mech could not be copied: its file is gone, or its chassis already "
+                 "holds 100 of your mechs.",
+                 "Mech copy");
+        } else {
+            main_.mechpath.clear();
+            main_.keepindex = -1;
+            f.File1.refresh();
+            f.filemy.refresh();
+            f.fileenemy.refresh();
+            f.List1.clear();
+            files::Listings l = main_.listings();
+            files::optimize(fs_, settings_.mekfolder, l);
+            main_.clearbuttons();
+            main_.getbuttons();
+            main_.changestyle();
+        }
+    }
+    main_.count_mechs();
+}
+
+void MechCommands::commdelete_Click() {
+    FormMain& f = main_.formmain;
+    if (!main_.mechpath.empty() &&
+        desktop_.message_box("Are you sure you want to delete " + f.List1.text(), "Mech delete",
+                             toolkit::kStyleYesNoStopDefaultNo) == toolkit::kAnswerYes) {
+        const bool deleted = fs_.remove(main_.mechpath);
+        // From here on failures are skipped. A mech still there keeps its notes and its
+        // number.
+        if (deleted) {
+            fs_.remove(
+                files::path_join(settings_.mekfolder, files::notes_name(f.File1.filename())));
+        } else {
+            tell(desktop_, "The mech file could not be deleted.", "Mech delete");
+        }
+        main_.mechpath.clear();
+        f.File1.refresh();
+        f.filemy.refresh();
+        f.fileenemy.refresh();
+        f.List1.clear();
+        if (deleted) {
+            files::Listings l = main_.listings();
+            files::optimize(fs_, settings_.mekfolder, l);
+        }
+        main_.clearbuttons();
+        main_.getbuttons();
+        main_.changestyle();
+        f.commdelete.set_enabled(false);
+        main_.selindex = f.List1.list_count() > 0 ? 0 : -1;
+        f.List1.set_list_index(main_.selindex);
+    }
+    main_.count_mechs();
+}
+
+void MechCommands::commcancel_Click() {
+    FormMain& f = main_.formmain;
+    movepending = 0;
+    main_.reselect = 0;
+    f.commcancel.set_enabled(false);
+    f.commmove.set_enabled(true);
+    f.commdelete.set_enabled(true);
+    main_.getbuttons();
+}
+
+}  // namespace qvn::app

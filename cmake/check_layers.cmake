@@ -1,0 +1,62 @@
+# Refuses an include that runs up the layers: cmake -DROOT=<source tree> -DSTAMP=<file> -P this.
+# Each folder names the layers its code may include; a test may include its own layer's
+# and the mech-file maker's headers as well. tools/, bench/ and fuzz/ stand above everything
+# and nothing of the program includes them.
+set(allowed_toolkit toolkit)
+set(allowed_files ${allowed_toolkit} files)
+set(allowed_record ${allowed_files} record)
+set(allowed_app ${allowed_record} app)
+set(allowed_cheatscan ${allowed_app} cheatscan)
+set(allowed_help ${allowed_app} help)
+set(allowed_program ${allowed_app} cheatscan help program qt)
+set(allowed_qt toolkit qt)
+set(layers toolkit files record app cheatscan help program qt)
+
+# The layer of a path inside the tree; empty for one outside every layer.
+function(layer_of path out)
+    if(path MATCHES "^toolkit/qt/")
+        set(${out} qt PARENT_SCOPE)
+    elseif(path MATCHES "^([a-z]+)/")
+        list(FIND layers "${CMAKE_MATCH_1}" found)
+        if(found GREATER -1)
+            set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+        else()
+            set(${out} "" PARENT_SCOPE)
+        endif()
+    else()
+        set(${out} "" PARENT_SCOPE)
+    endif()
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE ${ROOT}
+    ${ROOT}/toolkit/*.h ${ROOT}/toolkit/*.cpp ${ROOT}/files/*.h ${ROOT}/files/*.cpp
+    ${ROOT}/record/*.h ${ROOT}/record/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp
+    ${ROOT}/cheatscan/*.h ${ROOT}/cheatscan/*.cpp ${ROOT}/help/*.h ${ROOT}/help/*.cpp
+    ${ROOT}/program/*.h ${ROOT}/program/*.cpp)
+set(refused "")
+foreach(source ${sources})
+    layer_of(${source} layer)
+    set(allowed ${allowed_${layer}})
+    if(source MATCHES "_test(_main)?\\.cpp$")
+        list(APPEND allowed tools/mkmek)
+    endif()
+    file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${includes})
+        string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+        if(NOT header MATCHES "/")
+            continue()
+        endif()
+        layer_of(${header} target)
+        if(target STREQUAL "")
+            string(REGEX MATCH "^[a-z]+/[a-z]+" target "${header}")
+        endif()
+        list(FIND allowed "${target}" found)
+        if(found EQUAL -1)
+            string(APPEND refused "\n  ${source} (${layer}) includes ${header} (${target})")
+        endif()
+    endforeach()
+endforeach()
+if(refused)
+    message(FATAL_ERROR "Includes that run up the layers:${refused}")
+endif()
+file(TOUCH ${STAMP})

@@ -1,0 +1,27 @@
+// The wiring of the program's windows.
+#include "program/program.h"
+
+namespace qvn::program {
+
+Program::Program(toolkit::Desktop& desktop, files::FileSystem& fs,
+                 const std::string& program_folder)
+    : main(desktop, fs, settings, record),
+      commands(main, desktop, fs, settings),
+      rename(main, desktop, fs, settings, record),
+      chooser(main, desktop, fs, settings, program_folder),
+      help(main, desktop, fs, program_folder),
+      startup(main, help, desktop, fs, settings, record, program_folder),
+      cheatscan(main, desktop, fs, settings, program_folder) {
+    main.set_pending_move(commands);
+
+    app::FormMain& f = main.formmain;
+    f.contents.on_click = [this] {
+        help.helpsetpos(25, 25, 250, 250);
+        help.helpcontents();
+    };
+    f.search.on_click = [this] { help.helpsearch(); };
+    f.about.on_click = [this] { help.aboutqvn.form.show(); };
+    f.aboutbrel.on_click = [this] { help.infobrel.form.show(); };
+}
+
+}  // namespace qvn::program

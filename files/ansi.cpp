@@ -79,12 +79,23 @@ std::optional<char32_t> next(std::string_view s, std::size_t& i) {
     return c;
 }
 
+// The length of the plain ASCII run at the start of text, which reads the same in both.
+std::size_t ascii_prefix(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 }  // namespace
 
 std::string ansi_to_utf8(std::string_view ansi) {
-    std::string out;
-    out.reserve(ansi.size());
-    for (const char ch : ansi) {
+    // Notes are mostly plain ASCII: that run is copied whole.
+    const std::size_t plain = ascii_prefix(ansi);
+    std::string out(ansi.substr(0, plain));
+    if (plain == ansi.size()) return out;
+    out.reserve(ansi.size() + (ansi.size() - plain));
+    for (const char ch : ansi.substr(plain)) {
         const auto b = static_cast<unsigned char>(ch);
         put_utf8(out, b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t{b});
     }
@@ -92,9 +103,10 @@ std::string ansi_to_utf8(std::string_view ansi) {
 }
 
 std::string utf8_to_ansi(std::string_view utf8) {
-    std::string out;
+    std::size_t i = ascii_prefix(utf8);
+    std::string out(utf8.substr(0, i));
+    if (i == utf8.size()) return out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
     while (i < utf8.size()) {
         const auto c = next(utf8, i);
         out.push_back(c ? to_ansi(*c) : '?');

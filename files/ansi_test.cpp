@@ -22,7 +22,13 @@ TEST(Ansi, BytesBecomeTheirCharacters) {
         std::string utf8;
     };
     const Row rows[] = {
+        {"empty", "", ""},
         {"ascii", "Nova Prime", "Nova Prime"},
+        {"ascii run around a high byte",
+         "Cost: \x80"
+         "5 each",
+         "Cost: \u20AC"
+         "5 each"},
         {"euro", "\x80", "\u20AC"},
         {"latin-1 range", "\xE9\xFC\xA0", "\u00E9\u00FC\u00A0"},
         {"curly quotes", "\x93Hi\x94", "\u201CHi\u201D"},

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "files/ansi.h"
 #include "files/naming.h"
@@ -57,7 +58,8 @@ void loadnotes(FileSystem& fs, const std::string& mekfolder, const FileList& Fil
         fs.CloseHandle(*h);
         if (read) {
             const auto end = std::find(r.begin(), r.end(), std::uint8_t{0});
-            shown = ansi_to_utf8(std::string(r.begin(), end));
+            shown = ansi_to_utf8(std::string_view(reinterpret_cast<const char*>(r.data()),
+                                                  static_cast<std::size_t>(end - r.begin())));
         }
     }
     Text1.set_text(std::move(shown));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 
 namespace qvn::record {
 namespace {
@@ -72,12 +73,22 @@ std::vector<ItemRow> build_catalog() {
     std::vector<ItemRow> rows;
     for (const Block& b : kBlocks) {
         const int first = kBlockCodes * b.block + 1;
-        rows.push_back({first, first + kBlockCodes - 1, std::string(b.name) + " #", true, b.tally,
-                        b.heat_sink});
+        rows.push_back({first,
+                        first + kBlockCodes - 1,
+                        std::string(b.name) + " #",
+                        true,
+                        b.tally,
+                        b.heat_sink,
+                        {}});
         if (b.block < kBlocksWithAmmo) {
             const int ammo = kBlockCodes * (b.block + kAmmoBlockOffset) + 1;
-            rows.push_back(
-                {ammo, ammo + kBlockCodes - 1, std::string(b.name) + " Ammo #", true, {}, false});
+            rows.push_back({ammo,
+                            ammo + kBlockCodes - 1,
+                            std::string(b.name) + " Ammo #",
+                            true,
+                            {},
+                            false,
+                            {}});
         }
     }
     for (std::size_t i = 0; i < kActuators.size(); ++i) {
@@ -87,41 +98,66 @@ std::vector<ItemRow> build_catalog() {
                         std::string(kActuators[i]) + " #",
                         true,
                         {},
-                        false});
+                        false,
+                        {}});
     }
     for (std::size_t i = 0; i < kSystems.size(); ++i) {
         const int code = kSystemFirst + kGrid * static_cast<int>(i);
-        rows.push_back({code, code, std::string(kSystems[i]), false, {}, false});
+        rows.push_back({code, code, std::string(kSystems[i]), false, {}, false, {}});
     }
     std::sort(rows.begin(), rows.end(),
               [](const ItemRow& a, const ItemRow& b) { return a.first < b.first; });
+    for (ItemRow& row : rows) {
+        row.texts.reserve(static_cast<std::size_t>(row.last - row.first + 1));
+        for (int code = row.first; code <= row.last; ++code) {
+            row.texts.push_back(row.numbered ? row.name + std::to_string(code - row.first + 1)
+                                             : row.name);
+        }
+    }
     return rows;
 }
 
-std::string row_text(const ItemRow& row, int code) {
-    if (!row.numbered) return row.name;
-    return row.name + std::to_string(code - row.first + 1);
+// The rows, and for every 16-bit code the index of its row, so a lookup is one load.
+struct Catalog {
+    static constexpr std::uint8_t kNone = 0xFF;
+    std::vector<ItemRow> rows = build_catalog();
+    std::array<std::uint8_t, 0x10000> row_of = index_rows(rows);
+
+    static std::array<std::uint8_t, 0x10000> index_rows(const std::vector<ItemRow>& rows) {
+        std::array<std::uint8_t, 0x10000> index;
+        index.fill(kNone);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (int code = rows[r].first; code <= rows[r].last; ++code)
+                index[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(r);
+        }
+        return index;
+    }
+};
+static_assert(kBlocks.size() + kBlocksWithAmmo + kActuators.size() + kSystems.size() <
+                  Catalog::kNone,
+              "every row index fits below the mark of no row");
+
+const Catalog& catalog() {
+    static const Catalog c;
+    return c;
 }
 
 }  // namespace
 
 const std::vector<ItemRow>& itemcatalog() {
-    static const std::vector<ItemRow> rows = build_catalog();
-    return rows;
+    return catalog().rows;
 }
 
 const ItemRow* find_item(int code) {
-    const auto& rows = itemcatalog();
-    // The first row that ends at or after code; it holds code if it starts at or before.
-    const auto it = std::lower_bound(rows.begin(), rows.end(), code,
-                                     [](const ItemRow& row, int c) { return row.last < c; });
-    if (it == rows.end() || it->first > code) return nullptr;
-    return &*it;
+    if (code < 0 || code > 0xFFFF) return nullptr;
+    const Catalog& c = catalog();
+    const std::uint8_t r = c.row_of[static_cast<std::size_t>(code)];
+    return r == Catalog::kNone ? nullptr : &c.rows[r];
 }
 
 std::string item_text(int code) {
     const ItemRow* row = find_item(code);
-    return row ? row_text(*row, code) : std::string();
+    return row ? row->text(code) : std::string();
 }
 
 std::optional<int> item_code(std::string_view text) {
@@ -152,7 +188,7 @@ void getitem(RecordState& state) {
             if (state.lastsink == code) state.doublesinks = 1;
             state.lastsink = code;
         }
-        state.itemtext = row_text(*row, code);
+        state.itemtext.assign(row->text(code));
         state.rackcount += row->tally.racks;
         state.lrmpoints += row->tally.lrm;
         state.ssrmpoints += row->tally.ssrm;

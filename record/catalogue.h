@@ -28,6 +28,12 @@ struct ItemRow {
     bool numbered = true;
     Tally tally;
     bool heat_sink = false;
+    // The text of each code first..last, made with the row, so a decode builds no text.
+    std::vector<std::string> texts;
+
+    const std::string& text(int code) const {
+        return texts[static_cast<std::size_t>(code - first)];
+    }
 };
 
 // Every row, in ascending order of codes. Built once from the catalogue's rule.

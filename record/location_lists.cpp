@@ -1,72 +1,87 @@
 // The nine list procedures of the mech sheet.
 #include "record/location_lists.h"
 
+#include <charconv>
 #include <string_view>
-#include <utility>
 
 #include "record/catalogue.h"
 
 namespace qvn::record {
 namespace {
 
-// getitem leaves the bare item text; the entry puts its number in front and hands the
-// text back to be cleared before the next call.
-std::string take_entry(RecordState& state, int k) {
-    std::string entry = std::to_string(k + 1);
-    entry.reserve(entry.size() + 3 + state.itemtext.size());
+// getitem leaves the bare item text; the entry puts its number in front, written over the
+// entry's old text so its storage serves again, and the text is cleared for the next call.
+void put_entry(RecordState& state, int k, std::string& entry) {
+    char number[8];
+    const auto [end, ec] = std::to_chars(number, number + sizeof number, k + 1);
+    (void)ec;  // k is at most 255: three digits always fit
+    entry.assign(number, end);
     entry += " - ";
     entry += state.itemtext;
     state.itemtext.clear();
-    return entry;
 }
 
-void fill(toolkit::ListBox& list, std::vector<std::string> entries) {
-    list.set_entries(std::move(entries));
+// count entries from the code whose high byte is at first, step bytes apart.
+void read_entries(RecordState& state, int first, int step, int count,
+                  std::vector<std::string>& entries, bool engine_test) {
+    state.itempos = first;
+    entries.resize(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        state.loopcounter = k;
+        getitem(state);
+        state.itempos += step;
+        if (engine_test && std::string_view(state.itemtext).starts_with("Engine")) {
+            state.xlengine = 1;
+        }
+        put_entry(state, k, entries[static_cast<std::size_t>(k)]);
+    }
+    state.loopcounter = count;
+}
+
+void read_weapons(RecordState& state, std::vector<std::string>& weapons) {
+    const int wepcount = image_byte(state.mekimage, mekfile::wepcount);
+    read_entries(state, mekfile::entries + 1, mekfile::entry_size, wepcount, weapons, false);
+}
+
+// The ammunition entries follow the weapon entries.
+void read_ammo(RecordState& state, std::vector<std::string>& ammo) {
+    const int wepcount = image_byte(state.mekimage, mekfile::wepcount);
+    const int ammocount = image_byte(state.mekimage, mekfile::ammocount);
+    read_entries(state, mekfile::entries + 1 + mekfile::entry_size * wepcount, mekfile::entry_size,
+                 ammocount, ammo, false);
 }
 
 void fill_location(RecordState& state, SheetControls& sheet, Location location) {
-    fill(critical_list(sheet, location), location_entries(state, location));
+    critical_list(sheet, location).rewrite_entries([&](std::vector<std::string>& entries) {
+        location_entries(state, location, entries);
+    });
 }
 
 }  // namespace
 
 std::vector<std::string> location_entries(RecordState& state, Location location) {
-    const int block = block_start(location);
-    const bool engine_test = location == Location::rtorso || location == Location::ltorso;
-    state.itempos = block + mekfile::crits + 1;
-    const int count = image_byte(state.mekimage, block + mekfile::critcount);
     std::vector<std::string> entries;
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        state.loopcounter = k;
-        getitem(state);
-        state.itempos += 2;
-        if (engine_test && std::string_view(state.itemtext).starts_with("Engine")) {
-            state.xlengine = 1;
-        }
-        entries.push_back(take_entry(state, k));
-    }
-    state.loopcounter = count;
+    location_entries(state, location, entries);
     return entries;
 }
 
+void location_entries(RecordState& state, Location location, std::vector<std::string>& entries) {
+    const int block = block_start(location);
+    const bool engine_test = location == Location::rtorso || location == Location::ltorso;
+    const int count = image_byte(state.mekimage, block + mekfile::critcount);
+    read_entries(state, block + mekfile::crits + 1, 2, count, entries, engine_test);
+}
+
 WeaponEntries weapon_entries(RecordState& state) {
-    const int wepcount = image_byte(state.mekimage, mekfile::wepcount);
-    const int ammocount = image_byte(state.mekimage, mekfile::ammocount);
     WeaponEntries out;
-    const auto read = [&state](int first, int count, std::vector<std::string>& entries) {
-        state.itempos = first;
-        for (int k = 0; k < count; ++k) {
-            state.loopcounter = k;
-            getitem(state);
-            state.itempos += mekfile::entry_size;
-            entries.push_back(take_entry(state, k));
-        }
-        state.loopcounter = count;
-    };
-    read(mekfile::entries + 1, wepcount, out.weapons);
-    read(mekfile::entries + 1 + mekfile::entry_size * wepcount, ammocount, out.ammo);
+    weapon_entries(state, out.weapons, out.ammo);
     return out;
+}
+
+void weapon_entries(RecordState& state, std::vector<std::string>& weapons,
+                    std::vector<std::string>& ammo) {
+    read_weapons(state, weapons);
+    read_ammo(state, ammo);
 }
 
 void gethead(RecordState& s, SheetControls& c) {
@@ -95,9 +110,8 @@ void getlleg(RecordState& s, SheetControls& c) {
 }
 
 void getweps(RecordState& state, SheetControls& sheet) {
-    const WeaponEntries entries = weapon_entries(state);
-    fill(sheet.List2, std::move(entries.weapons));
-    fill(sheet.List3, std::move(entries.ammo));
+    sheet.List2.rewrite_entries([&](std::vector<std::string>& w) { read_weapons(state, w); });
+    sheet.List3.rewrite_entries([&](std::vector<std::string>& a) { read_ammo(state, a); });
 }
 
 }  // namespace qvn::record

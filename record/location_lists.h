@@ -15,6 +15,8 @@ namespace qvn::record {
 // stands, 0 to 255: entries past the twelfth read on into the bytes that follow the slots.
 // Leaves loopcounter at the count and sets xlengine for an "Engine" in a side torso.
 std::vector<std::string> location_entries(RecordState& state, Location location);
+// The same, written over entries in place (their storage reused), for the lists on screen.
+void location_entries(RecordState& state, Location location, std::vector<std::string>& entries);
 
 struct WeaponEntries {
     std::vector<std::string> weapons;
@@ -23,6 +25,9 @@ struct WeaponEntries {
 // The weapon and ammunition entries; codes that lie past the image read as 0. Leaves
 // loopcounter at the ammunition count.
 WeaponEntries weapon_entries(RecordState& state);
+// The same, written over weapons and ammo in place.
+void weapon_entries(RecordState& state, std::vector<std::string>& weapons,
+                    std::vector<std::string>& ammo);
 
 // Each replaces its list with the entries of its location.
 void gethead(RecordState& state, SheetControls& sheet);

@@ -57,6 +57,11 @@ void ListControl::replace_entries(std::vector<std::string> entries) {
     changed();
 }
 
+void ListControl::entries_rewritten() {
+    index_ = -1;
+    changed();
+}
+
 void ListControl::set_index_quietly(int index) {
     if (index < -1 || index >= list_count()) return;
     index_ = index;

@@ -77,6 +77,8 @@ public:
 protected:
     // For the kinds that fill themselves (the file lists).
     void replace_entries(std::vector<std::string> entries);
+    // After mutable_entries() was written over: the selection goes, as with replace_entries.
+    void entries_rewritten();
     void set_index_quietly(int index);
     std::vector<std::string>& mutable_entries() { return entries_; }
 
@@ -101,6 +103,13 @@ public:
     void add_item(std::string entry);
     // Empties the list and fills it with entries at once; no Click, as emptying runs none.
     void set_entries(std::vector<std::string> entries) { replace_entries(std::move(entries)); }
+    // The same in place: fill gets the entries and leaves them holding exactly the new ones.
+    // The strings there lend their storage, so refilling a list allocates little or nothing.
+    template <class Fill>
+    void rewrite_entries(Fill&& fill) {
+        fill(mutable_entries());
+        entries_rewritten();
+    }
     void clear();
     void set_list_index(int index);
 

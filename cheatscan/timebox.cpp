@@ -1,7 +1,7 @@
 // The scan settings window's layout, in twips, and its minutes text.
 #include "cheatscan/timebox.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace qvn::cheatscan {
 
@@ -111,9 +111,12 @@ TimeBox::TimeBox(toolkit::Desktop& desktop)
       commcancel(get<toolkit::CommandButton>("commcancel")) {}
 
 std::string interval_minutes(int scaninterval) {
+    // Two decimals with a point in every locale; quarters of a minute are exact.
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", scaninterval * 15 / 60.0);
-    return text;
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, scaninterval * 15 / 60.0,
+                                         std::chars_format::fixed, 2);
+    (void)ec;  // an int's quarter in fixed form with two decimals fits
+    return std::string(text, end);
 }
 
 std::string minutes_text(const std::string& minutes) {

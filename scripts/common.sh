@@ -3,7 +3,7 @@ QVN_PACKAGES=(
     cmake make g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev fonts-liberation2
-    python3
+    python3 locales
 )
 
 qvn_install_packages() {

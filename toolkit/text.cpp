@@ -1,23 +1,29 @@
-// Decimal numbers and colour values as text.
+// Decimal numbers and colour values as text, with a point in every locale.
 #include "toolkit/text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace qvn::toolkit {
 
 std::string format_number(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";
-    // Fifteen significant digits, as the old runtime wrote a double; %g drops the zeros.
+    // Fifteen significant digits, as the old runtime wrote a double; the general form drops
+    // the zeros. to_chars writes as the "C" locale does, whatever locale the desktop set.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    (void)ec;  // 15 digits, a sign, a point and an exponent always fit
+    return std::string(buffer, end);
 }
 
 std::string format_color(Color color) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "&H%06X", static_cast<unsigned>(color & 0xFFFFFF));
-    return buffer;
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text = "&H000000";
+    unsigned v = color & 0xFFFFFF;
+    for (std::size_t i = text.size(); i-- > 2; v >>= 4)
+        text[i] = kDigits[v & 0xF];
+    return text;
 }
 
 }  // namespace qvn::toolkit

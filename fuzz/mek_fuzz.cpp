@@ -1,16 +1,13 @@
-// Fuzz target: arbitrary bytes as a mech file, read from disk and decoded into the sheet's
-// lists, and its name found, as the program does for every listed and selected file.
-#include <stdlib.h>
-#include <unistd.h>
-
+// Fuzz target: arbitrary bytes as a mech file, read through the file services and decoded
+// into the sheet's lists, and its name found, as the program does for every listed and
+// selected file.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <span>
 #include <string>
 
-#include "files/posix_file_system.h"
+#include "files/path.h"
+#include "fuzz/memory_file_system.h"
 #include "record/catalogue.h"
 #include "record/location_lists.h"
 #include "record/mekimage.h"
@@ -24,23 +21,13 @@ using namespace qvn;
 
 constexpr std::size_t kMaxInput = 64 * 1024;
 
-// One window with the sheet and one scratch folder for the whole run.
+// One window with the sheet for the whole run; the mek folder lives in memory.
 struct Harness {
     toolkit::TestDesktop desktop;
     toolkit::Form formmain{desktop.desktop, "formmain"};
     record::SheetControls sheet = record::make_sheet_controls(formmain);
-    files::PosixFileSystem fs;
-    std::string folder;
-
-    Harness() {
-        std::string tmpl = std::filesystem::temp_directory_path().string() + "/mek_fuzz-XXXXXX";
-        if (!::mkdtemp(tmpl.data())) std::abort();
-        folder = tmpl;
-    }
-    ~Harness() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    fuzz::MemoryFileSystem fs;
+    const std::string folder = "/mek";
 };
 
 void check(bool ok) {
@@ -53,13 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > kMaxInput) return 0;
     static Harness h;
     const std::string name = "fuzz01usr.mek";
-    const std::string path = h.folder + "/" + name;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    check(f != nullptr);
-    check(size == 0 || std::fwrite(data, 1, size, f) == size);
-    check(std::fclose(f) == 0);
-
+    const std::string path = files::path_join(h.folder, name);
     const std::span<const std::uint8_t> bytes(data, size);
+    h.fs.put(path, bytes);
+
     record::RecordState from_bytes;
     record::readmek(from_bytes, bytes);
 

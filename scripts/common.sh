@@ -1,4 +1,5 @@
-# Shared by the set-up commands: the Debian packages the build needs, installed when missing.
+# Shared by the set-up commands: the Debian packages the build needs, installed when missing,
+# and the fuzz build.
 QVN_PACKAGES=(
     cmake make g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -19,4 +20,12 @@ qvn_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-QVN_JOBS=$(nproc 2>/dev/null || echo 4)
+# The fuzz targets and their seeds in build-fuzz/ (clang, sanitizers, no Qt), nothing else.
+qvn_build_fuzzers() {
+    CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_WERROR=ON \
+        -DQVN_FUZZ=ON -DQVN_QT=OFF -DQVN_BENCH=OFF >/dev/null
+    cmake --build build-fuzz -j"$QVN_JOBS" --target fuzzers
+}
+
+# Parallel jobs of the builds and the tests; QVN_JOBS in the environment overrides.
+QVN_JOBS=${QVN_JOBS:-$(nproc 2>/dev/null || echo 4)}

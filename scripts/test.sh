@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quorvane and runs every test: the plain build (warnings as errors) in build/, the
 # same tests under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/, the fuzz
-# target in build-fuzz/, and last the plain tests, whose summary ends the output.
+# targets in build-fuzz/ (each replays its seeds, then a campaign of a fixed number of inputs
+# in memory), and last the plain tests, whose summary ends the output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
@@ -17,10 +18,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan -j"$QVN_JOBS" --output-on-failure
 
 echo "== fuzz build (build-fuzz/)"
-CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_WERROR=ON \
-    -DQVN_FUZZ=ON -DQVN_QT=OFF -DQVN_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$QVN_JOBS"
-ctest --test-dir build-fuzz -R fuzz --output-on-failure
+qvn_build_fuzzers
+ctest --test-dir build-fuzz -L fuzz -j"$QVN_JOBS" --output-on-failure
 
 echo "== build (build/)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQVN_WERROR=ON >/dev/null

@@ -1,0 +1,108 @@
+// The in-memory file system of the fuzz targets.
+#include "fuzz/memory_file_system.h"
+
+#include <algorithm>
+
+#include "files/path.h"
+
+namespace qvn::fuzz {
+
+void MemoryFileSystem::put(const std::string& path, std::span<const std::uint8_t> bytes) {
+    files_[files::path_normal(path)].assign(bytes.begin(), bytes.end());
+}
+
+std::span<const std::uint8_t> MemoryFileSystem::bytes(const std::string& path) const {
+    const auto it = files_.find(files::path_normal(path));
+    if (it == files_.end()) return {};
+    return it->second;
+}
+
+bool MemoryFileSystem::set_current_folder(const std::string& path) {
+    current_ = files::path_normal(path);
+    return true;
+}
+
+std::vector<std::uint8_t>* MemoryFileSystem::find(const std::string& path) {
+    const auto it = files_.find(files::path_normal(path));
+    return it == files_.end() ? nullptr : &it->second;
+}
+
+files::Handle MemoryFileSystem::open(std::vector<std::uint8_t>& file) {
+    const files::Handle h = next_++;
+    handles_.emplace(h, Open{&file});
+    return h;
+}
+
+MemoryFileSystem::Open* MemoryFileSystem::handle(files::Handle h) {
+    const auto it = handles_.find(h);
+    return it == handles_.end() ? nullptr : &it->second;
+}
+
+std::optional<files::Handle> MemoryFileSystem::open_records(const std::string& path) {
+    return open(files_[files::path_normal(path)]);
+}
+
+bool MemoryFileSystem::read_record(files::Handle h, int n,
+                                   std::span<std::uint8_t, files::kRecordLength> out) {
+    Open* o = handle(h);
+    if (!o || n < 1) return false;
+    std::fill(out.begin(), out.end(), 0);
+    const std::size_t at = static_cast<std::size_t>(n - 1) * files::kRecordLength;
+    const std::vector<std::uint8_t>& file = *o->file;
+    if (at < file.size()) {
+        const std::size_t count = std::min(files::kRecordLength, file.size() - at);
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), count, out.begin());
+    }
+    return true;
+}
+
+bool MemoryFileSystem::write_record(files::Handle h, int n,
+                                    std::span<const std::uint8_t, files::kRecordLength> in) {
+    Open* o = handle(h);
+    if (!o || n < 1) return false;
+    const std::size_t at = static_cast<std::size_t>(n - 1) * files::kRecordLength;
+    std::vector<std::uint8_t>& file = *o->file;
+    if (file.size() < at + in.size()) file.resize(at + in.size());
+    std::copy(in.begin(), in.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+    return true;
+}
+
+std::optional<files::Handle> MemoryFileSystem::open_bytes(const std::string& path,
+                                                          files::OpenMode mode) {
+    std::vector<std::uint8_t>* file = find(path);
+    if (!file || mode != files::OpenMode::ReadOnly) return std::nullopt;
+    return open(*file);
+}
+
+std::optional<std::uint8_t> MemoryFileSystem::read_byte(files::Handle h, std::int64_t p) {
+    Open* o = handle(h);
+    if (!o || p < 1 || p > static_cast<std::int64_t>(o->file->size())) return std::nullopt;
+    return (*o->file)[static_cast<std::size_t>(p - 1)];
+}
+
+files::Handle MemoryFileSystem::OpenFile(const std::string& path, files::OpenMode mode) {
+    std::vector<std::uint8_t>* file = find(path);
+    if (!file || mode != files::OpenMode::ReadOnly) return files::kNoHandle;
+    return open(*file);
+}
+
+std::int64_t MemoryFileSystem::GetFileSize(files::Handle h) {
+    Open* o = handle(h);
+    return o ? static_cast<std::int64_t>(o->file->size()) : -1;
+}
+
+std::int64_t MemoryFileSystem::_lread(files::Handle h, std::span<std::uint8_t> out) {
+    Open* o = handle(h);
+    if (!o) return -1;
+    const std::vector<std::uint8_t>& file = *o->file;
+    const std::size_t count = std::min(out.size(), file.size() - o->position);
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(o->position), count, out.begin());
+    o->position += count;
+    return static_cast<std::int64_t>(count);
+}
+
+bool MemoryFileSystem::CloseHandle(files::Handle h) {
+    return handles_.erase(h) == 1;
+}
+
+}  // namespace qvn::fuzz

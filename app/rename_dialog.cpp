@@ -4,7 +4,7 @@
 #include "app/tell.h"
 #include "files/ansi.h"
 #include "files/path.h"
-#include "files/rename.h"
+#include "record/rename.h"
 
 namespace qvn::app {
 
@@ -43,8 +43,8 @@ void RenameDialog::Command1_Click() {
     namepath = files::path_join(settings_.mekfolder, f.File1.filename());
     const std::string typed = d.newnametext.text();
     newname = typed.empty() ? "No name" : typed;
-    const files::NameWriteResult w =
-        files::write_name(fs_, namepath, files::utf8_to_ansi(newname), record_.mekimage);
+    const record::NameWriteResult w =
+        record::write_name(fs_, namepath, files::utf8_to_ansi(newname), record_.mekimage);
     record_.filesize = w.filesize;
     if (w.nameoffset != 0) nameoffset = w.nameoffset;
 
@@ -59,14 +59,14 @@ void RenameDialog::Command1_Click() {
     d.form.unload();
 
     switch (w.result) {
-        case files::NameWrite::Written:
+        case record::NameWrite::Written:
             break;
-        case files::NameWrite::TooLarge:
+        case record::NameWrite::TooLarge:
             tell(desktop_, "The name was not written: the file is too large to be a mech file.",
                  "Mech name");
             break;
-        case files::NameWrite::NotOpened:
-        case files::NameWrite::Failed:
+        case record::NameWrite::NotOpened:
+        case record::NameWrite::Failed:
             tell(desktop_, "The name could not be written into the mech file.", "Mech name");
             break;
     }

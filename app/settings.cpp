@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <span>
 
 #include "files/path.h"
@@ -72,6 +73,13 @@ std::optional<files::Handle> open_settings(files::FileSystem& fs, const std::str
 }
 
 }  // namespace
+
+Setting* setting_of_record(Settings& settings, int record) {
+    constexpr int kFirst = 2;
+    constexpr int kLast = kFirst + static_cast<int>(std::size(kValueRecords)) - 1;
+    if (record < kFirst || record > kLast) return nullptr;
+    return &(settings.*kValueRecords[record - kFirst]);
+}
 
 bool getsettings(files::FileSystem& fs, const std::string& program_folder, Settings& settings,
                  SettingsRead which) {

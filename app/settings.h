@@ -46,6 +46,9 @@ enum class SettingsRead { All, ScanOnly };
 bool getsettings(files::FileSystem& fs, const std::string& program_folder, Settings& settings,
                  SettingsRead which);
 
+// The setting that record (2 to 12) holds; null for any other record.
+Setting* setting_of_record(Settings& settings, int record);
+
 // Writes all twelve records. False when the file could not be opened or written.
 bool savesettings(files::FileSystem& fs, const std::string& program_folder,
                   const Settings& settings);

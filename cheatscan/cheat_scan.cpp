@@ -6,13 +6,12 @@
 #include <string>
 
 #include "cheatscan/alerts.h"
+#include "files/naming.h"
 #include "record/sheet_controls.h"
 
 namespace qvn::cheatscan {
 
 namespace {
-
-constexpr const char* kLastGamePattern = "*plr.mek";
 
 // An interval without a value (or below 1) would never come round: a pass every tick.
 int ticks_per_pass(const app::Setting& scaninterval) {
@@ -148,7 +147,7 @@ void CheatScan::common_Click() {
     main_.end_waiting_move();
     // Files that can't be deleted stay; the others go all the same.
     if (app::value_of(settings_.resetenemy) == 1) {
-        fs_.remove_matching(settings_.mekfolder, kLastGamePattern);
+        fs_.remove_matching(settings_.mekfolder, files::kAnyEnemyPattern);
     }
     f.List1.clear();
     main_.clearbuttons();

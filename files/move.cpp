@@ -28,9 +28,9 @@ enum class Place { Placed, Untouched, Split };
 // the notes can't follow, the mech is taken back. Split when even that fails.
 Place place(FileSystem& fs, const std::string& mekfolder, const std::string& temp_mek,
             const std::string& temp_fil, const std::string& stem) {
-    const std::string mek = path_join(mekfolder, stem + ".mek");
+    const std::string mek = path_join(mekfolder, mek_of_stem(stem));
     if (!fs.rename(temp_mek, mek)) return Place::Untouched;
-    if (fs.rename(temp_fil, path_join(mekfolder, stem + ".fil"))) return Place::Placed;
+    if (fs.rename(temp_fil, path_join(mekfolder, notes_name(stem)))) return Place::Placed;
     return fs.rename(mek, temp_mek) ? Place::Untouched : Place::Split;
 }
 
@@ -50,23 +50,23 @@ bool put_somewhere(FileSystem& fs, const std::string& mekfolder, const std::stri
 }  // namespace
 
 std::string move_temp_mek(const std::string& mekfolder, const std::string& moveprefix) {
-    return path_join(mekfolder, moveprefix + "usr.xxx");
+    return path_join(mekfolder, prefixstem(moveprefix, MekSet::My) + ".xxx");
 }
 
 std::string move_temp_fil(const std::string& mekfolder, const std::string& moveprefix) {
-    return path_join(mekfolder, moveprefix + "usr.yyy");
+    return path_join(mekfolder, prefixstem(moveprefix, MekSet::My) + ".yyy");
 }
 
 MoveOutcome move_files(FileSystem& fs, const std::string& mekfolder, const std::string& moveprefix,
                        Listings& l, int selindex) {
     const std::string code(mekcode(moveprefix));
-    const std::string own_stem = moveprefix + "usr";
-    const std::string own_mek = path_join(mekfolder, own_stem + ".mek");
+    const std::string own_stem = prefixstem(moveprefix, MekSet::My);
+    const std::string own_mek = path_join(mekfolder, mek_of_stem(own_stem));
     const std::string temp_mek = move_temp_mek(mekfolder, moveprefix);
     const std::string temp_fil = move_temp_fil(mekfolder, moveprefix);
 
     if (!fs.rename(own_mek, temp_mek)) return {MoveResult::NotMoved, false};
-    if (!fs.rename(path_join(mekfolder, own_stem + ".fil"), temp_fil)) {
+    if (!fs.rename(path_join(mekfolder, notes_name(own_stem)), temp_fil)) {
         if (fs.rename(temp_mek, own_mek)) return {MoveResult::NotMoved, false};
         return {MoveResult::Stranded, false};
     }
@@ -92,14 +92,16 @@ MoveOutcome move_files(FileSystem& fs, const std::string& mekfolder, const std::
         // A 100th number would take the mech out of every listing.
         const int next = renumold + 1;
         const std::string stem = mekfilestem(mekcode(renumfile), next, MekSet::My);
-        const bool renamed = next <= kLastNumber && fs.rename(path_join(mekfolder, renumfile),
-                                                              path_join(mekfolder, stem + ".mek"));
+        const bool renamed =
+            next <= kLastNumber &&
+            fs.rename(path_join(mekfolder, renumfile), path_join(mekfolder, mek_of_stem(stem)));
         if (!renamed) {
             if (!shifted) return undo();
             continue;  // the mech stays where it is, and its notes with it
         }
         shifted = true;
-        fs.rename(path_join(mekfolder, notes_name(renumfile)), path_join(mekfolder, stem + ".fil"));
+        fs.rename(path_join(mekfolder, notes_name(renumfile)),
+                  path_join(mekfolder, notes_name(stem)));
     }
 
     const std::string target = mekfilestem(code, selindex, MekSet::My);

@@ -4,7 +4,9 @@
 namespace qvn::files {
 
 namespace {
-constexpr std::size_t kStemLength = 8;
+constexpr std::size_t kStemLength = kPrefixLength + 3;
+constexpr const char* kMekExtension = ".mek";
+constexpr const char* kNotesExtension = ".fil";
 
 const char* tag(MekSet set) {
     return set == MekSet::My ? "usr" : "plr";
@@ -20,16 +22,24 @@ std::string two_digits(int number) {
     return s.size() < 2 ? "0" + s : s;
 }
 
+std::string prefixstem(std::string_view prefix, MekSet set) {
+    return std::string(prefix) + tag(set);
+}
+
 std::string mekfilestem(std::string_view code, int number, MekSet set) {
-    return std::string(code) + two_digits(number) + tag(set);
+    return prefixstem(std::string(code) + two_digits(number), set);
+}
+
+std::string mek_of_stem(std::string_view stem) {
+    return std::string(stem) + kMekExtension;
 }
 
 std::string mekfilename(std::string_view code, int number, MekSet set) {
-    return mekfilestem(code, number, set) + ".mek";
+    return mek_of_stem(mekfilestem(code, number, set));
 }
 
 std::string chassis_pattern(std::string_view code, MekSet set) {
-    return std::string(code) + "??" + tag(set) + ".mek";
+    return mek_of_stem(prefixstem(std::string(code) + "??", set));
 }
 
 std::string mekstem(std::string_view filename) {
@@ -37,7 +47,7 @@ std::string mekstem(std::string_view filename) {
 }
 
 std::string notes_name(std::string_view filename) {
-    return mekstem(filename) + ".fil";
+    return mekstem(filename) + kNotesExtension;
 }
 
 }  // namespace qvn::files

@@ -10,6 +10,8 @@ namespace qvn::files {
 // Five characters (chassis code and number) before the set's tag and extension.
 inline constexpr const char* kMyPattern = "?????usr.mek";
 inline constexpr const char* kEnemyPattern = "?????plr.mek";
+// Every last-game file, however it is numbered.
+inline constexpr const char* kAnyEnemyPattern = "*plr.mek";
 
 // The two sets of mech files: the player's own ("usr") and the last game's ("plr").
 enum class MekSet { My, Enemy };
@@ -26,6 +28,10 @@ std::string_view mekcode(std::string_view filename);
 std::string mekfilename(std::string_view code, int number, MekSet set);
 // The stem of that name without its extension: "nva07usr".
 std::string mekfilestem(std::string_view code, int number, MekSet set);
+// The stem of a mech of set whose code and number are prefix: "nva07" -> "nva07usr".
+std::string prefixstem(std::string_view prefix, MekSet set);
+// The mech file and the notes file of a stem: "nva07usr.mek", "nva07usr.fil".
+std::string mek_of_stem(std::string_view stem);
 // At least two digits: "00", "07", "42".
 std::string two_digits(int number);
 // Every file of one chassis in set: "nva??usr.mek".

@@ -16,14 +16,14 @@
 #include <functional>
 
 #include "files/path.h"
+#include "toolkit/ascii.h"
 
 namespace qvn::files {
 
 namespace {
 
 unsigned char fold(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+    return static_cast<unsigned char>(toolkit::ascii_lower(c));
 }
 
 // Closes a directory stream on every way out.

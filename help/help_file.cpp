@@ -5,31 +5,25 @@
 #include <cstdint>
 #include <span>
 
+#include "toolkit/ascii.h"
+
 namespace qvn::help {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+using toolkit::ascii_lower;
+using toolkit::trim_blanks;
 
 std::string lowered(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), lower);
+    std::transform(out.begin(), out.end(), out.begin(), ascii_lower);
     return out;
 }
 
 bool starts_with_nocase(std::string_view s, std::string_view prefix) {
     if (prefix.size() > s.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (lower(s[i]) != lower(prefix[i])) return false;
+        if (ascii_lower(s[i]) != ascii_lower(prefix[i])) return false;
     }
     return true;
 }
@@ -38,7 +32,7 @@ bool starts_with_nocase(std::string_view s, std::string_view prefix) {
 class TextBuilder {
 public:
     void add(std::string_view line) {
-        const std::string_view body = trim(line);
+        const std::string_view body = trim_blanks(line);
         if (body.empty()) {
             if (!lines_.empty()) pending_break_ = true;
             return;
@@ -96,7 +90,7 @@ std::optional<HelpFile> parse_helpfile(std::string_view bytes) {
         }
         if (line.starts_with('#')) continue;
         if (line.starts_with('=')) {
-            const std::string_view title = trim(line.substr(1));
+            const std::string_view title = trim_blanks(line.substr(1));
             if (title.empty()) return std::nullopt;
             close_topic();
             help.topics.push_back({.title = std::string(title), .text = {}, .keywords = {}});
@@ -104,14 +98,14 @@ std::optional<HelpFile> parse_helpfile(std::string_view bytes) {
             continue;
         }
         if (!text) {
-            if (!trim(line).empty()) return std::nullopt;  // text outside any topic
+            if (!trim_blanks(line).empty()) return std::nullopt;  // text outside any topic
             continue;
         }
         if (line.starts_with('*')) {
             std::string_view rest = line.substr(1);
             while (!rest.empty()) {
                 const std::size_t semi = std::min(rest.find(';'), rest.size());
-                const std::string_view key = trim(rest.substr(0, semi));
+                const std::string_view key = trim_blanks(rest.substr(0, semi));
                 if (!key.empty()) help.topics.back().keywords.emplace_back(key);
                 rest.remove_prefix(std::min(semi + 1, rest.size()));
             }
@@ -179,7 +173,7 @@ std::vector<IndexEntry> helpindex(const HelpFile& help) {
 }
 
 bool keyword_matches(std::string_view keyword, std::string_view typed) {
-    typed = trim(typed);
+    typed = trim_blanks(typed);
     if (typed.empty()) return true;
     for (std::size_t i = 0; i < keyword.size(); ++i) {
         if (i > 0 && keyword[i - 1] != ' ') continue;

@@ -11,15 +11,7 @@ qvn_install_packages
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$QVN_JOBS" --target quorvane helpfile samples
 
-settings=build/QVN.fil
-if [ ! -e "$settings" ]; then
-    # Record 1 of the settings file: the folder's length, two bytes low first, then the folder.
-    folder=$PWD/build/samples/mek
-    length=$(printf %s "$folder" | wc -c)
-    {
-        printf "\\x$(printf %02x $((length & 255)))\\x$(printf %02x $((length >> 8)))"
-        printf %s "$folder"
-        head -c $((998 - length)) /dev/zero
-    } >"$settings"
+if [ ! -e build/QVN.fil ]; then
+    build/qvn-settings build "$PWD/build/samples/mek"
 fi
 exec build/quorvane

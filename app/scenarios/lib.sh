@@ -3,21 +3,12 @@
 # and a listing of a folder that prints the same on every machine.
 
 # settings WORK FOLDER [RECORD=VALUE...]: writes WORK/program/QVN.fil with FOLDER in record 1
-# and, for each RECORD=VALUE (2 to 12), a value record holding that integer. The file ends
-# with the last record written, so the records behind it read as no value.
+# and, for each RECORD=VALUE (2 to 12), a value record holding that integer; every other
+# record holds no value.
 settings() {
-    python3 - "$@" <<'PY'
-import struct, sys
-work, folder, *values = sys.argv[1:]
-text = folder.encode()
-data = bytearray(struct.pack('<H', len(text)) + text)
-for item in values:
-    record, value = (int(x) for x in item.split('='))
-    offset = (record - 1) * 1000
-    data.extend(b'\0' * max(0, offset + 4 - len(data)))
-    data[offset:offset + 4] = struct.pack('<Hh', 2, value)
-open(work + '/program/QVN.fil', 'wb').write(data)
-PY
+    local work=$1
+    shift
+    "$QVN_SETTINGS" "$work/program" "$@"
 }
 
 # meks FOLDER: the mech files of the description on standard input.

@@ -16,6 +16,7 @@ work=$(mktemp -d /tmp/qvn-scenario.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/program"
 export QVN_MKMEK=${QVN_MKMEK:-$(dirname "$runner")/mkmek}
+export QVN_SETTINGS=${QVN_SETTINGS:-$(dirname "$runner")/qvn-settings}
 [ -f "$case.setup.sh" ] && bash "$case.setup.sh" "$work"
 
 set +e

@@ -1,5 +1,5 @@
 // Tests of writing a mech name into a mech file in place.
-#include "files/rename.h"
+#include "record/rename.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,12 @@
 #include "files/posix_file_system.h"
 #include "files/test_folder.h"
 
-namespace qvn::files {
+namespace qvn::record {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using files::FaultyFileSystem;
+using files::PosixFileSystem;
 using Op = FaultyFileSystem::Op;
 
 // A file of size bytes counting up from 1, with the weapon and ammunition counts set.
@@ -36,7 +38,7 @@ Bytes field(std::string_view name) {
     return b;
 }
 
-class RenameTest : public test_support::TempFolderTest {
+class RenameTest : public files::test_support::TempFolderTest {
 protected:
     Bytes bytes(const std::string& name) const {
         const std::string s = content(name).value_or("");
@@ -122,4 +124,4 @@ TEST_F(RenameTest, EveryHandleIsClosed) {
 }
 
 }  // namespace
-}  // namespace qvn::files
+}  // namespace qvn::record

@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "files/file_system.h"
+#include "record/mekfile.h"
 
-namespace qvn::files {
+namespace qvn::record {
 
-inline constexpr int kNameFieldLength = 25;
+inline constexpr int kNameFieldLength = mekfile::namefield_size;
 // The largest mech file the image holds.
-inline constexpr std::int64_t kLargestMekFile = 1001;
+inline constexpr std::int64_t kLargestMekFile = kMekImageSize;
 
 enum class NameWrite {
     Written,
@@ -31,7 +32,7 @@ struct NameWriteResult {
 // the name field behind the weapon and ammunition entries, and writes newname (one byte a
 // character, cut after 25, 0 bytes after a shorter one) into the field's bytes that lie
 // inside the file. Every other byte and the file's length stay as they were.
-NameWriteResult write_name(FileSystem& fs, const std::string& namepath, std::string_view newname,
-                           std::span<std::uint8_t> image);
+NameWriteResult write_name(files::FileSystem& fs, const std::string& namepath,
+                           std::string_view newname, std::span<std::uint8_t> image);
 
-}  // namespace qvn::files
+}  // namespace qvn::record

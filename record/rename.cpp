@@ -1,14 +1,14 @@
 // Writing a new mech name into a mech file.
-#include "files/rename.h"
+#include "record/rename.h"
 
-namespace qvn::files {
+namespace qvn::record {
 
 namespace {
 
-constexpr int kNameBase = 344;  // the name field behind header and location blocks
-constexpr int kEntryLength = 8;
-constexpr std::size_t kWepCount = 16;
-constexpr std::size_t kAmmoCount = 20;
+using files::FileSystem;
+using files::Handle;
+using files::kNoHandle;
+using files::OpenMode;
 
 // Reads the file into image and writes the name bytes that fall inside it.
 NameWrite read_and_write(FileSystem& fs, Handle h, std::int64_t filesize, std::string_view newname,
@@ -18,7 +18,9 @@ NameWrite read_and_write(FileSystem& fs, Handle h, std::int64_t filesize, std::s
         if (!byte) return NameWrite::Failed;
         image[static_cast<std::size_t>(p - 1)] = *byte;
     }
-    nameoffset = kNameBase + kEntryLength * image[kWepCount] + kEntryLength * image[kAmmoCount];
+    // The name field stands behind the weapon and ammunition entries.
+    nameoffset = mekfile::entries + mekfile::entry_size * image[mekfile::wepcount] +
+                 mekfile::entry_size * image[mekfile::ammocount];
     for (int k = 0; k < kNameFieldLength; ++k) {
         const auto index = static_cast<std::int64_t>(nameoffset) + k;
         const auto uk = static_cast<std::size_t>(k);
@@ -53,4 +55,4 @@ NameWriteResult write_name(FileSystem& fs, const std::string& namepath, std::str
     return out;
 }
 
-}  // namespace qvn::files
+}  // namespace qvn::record

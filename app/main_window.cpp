@@ -86,14 +86,14 @@ void MainWindow::chassis_Click(int chassisnum) {
     }
 
     // An index the list no longer has selects nothing.
-    if (reselect.value_or(0) == 0) {
+    if (!is_on(reselect)) {
         if (curchassis == loadedchassis.value_or(0) && keepindex > -1) {
             f.List1.set_list_index(keepindex);
             keepindex = -1;
         } else if (f.List1.list_count() > 0) {
             f.List1.set_list_index(0);
         }
-    } else if (reselect == 1) {
+    } else {
         f.List1.set_list_index(selindex);
         reselect = 0;
     }
@@ -195,7 +195,7 @@ void MainWindow::commview_Click() {
     FormMain& f = formmain;
     // The list is replaced: a move waiting on it ends.
     end_waiting_move();
-    const bool to_last_game = viewlast.value_or(0) == 0;
+    const bool to_last_game = !is_on(viewlast);
     if (to_last_game) {
         f.commview.set_caption("View My Mechs");
         cleardata();

@@ -28,7 +28,7 @@ public:
     std::string movetempmek;
     std::string movetempfil;
 
-    bool waiting() const override { return movepending.value_or(0) == 1; }
+    bool waiting() const override { return is_on(movepending); }
     void complete_move() override;
     void commcancel_Click() override;
 

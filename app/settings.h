@@ -19,6 +19,12 @@ inline int value_of(const Setting& s) {
     return s.value_or(0);
 }
 
+// A switch that may hold no value, a setting or a flag of the program: on only at 1.
+template <class T>
+bool is_on(const std::optional<T>& flag) {
+    return flag.value_or(0) == 1;
+}
+
 struct Settings {
     // Record 1: the path's bytes as they are, so that any folder name comes back whole.
     std::string mekfolder;

@@ -1,4 +1,4 @@
-// The splash window's layout: a borderless window of 7815 x 5610 twips.
+// The splash window's layout: a borderless window over the top-left part of its pictures.
 #include "app/splash.h"
 
 #include <string>

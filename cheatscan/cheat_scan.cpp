@@ -20,7 +20,7 @@ int ticks_per_pass(const app::Setting& scaninterval) {
 
 // A missile total above its limit, with its switch on, paints its label.
 bool exceeded(toolkit::Label& label, const app::Setting& limit, const app::Setting& on) {
-    if (app::value_of(on) != 1) return false;
+    if (!app::is_on(on)) return false;
     if (record::caption_number(label) <= app::value_of(limit)) return false;
     label.set_backcolor(record::kBrokenRuleColor);
     return true;
@@ -146,7 +146,7 @@ void CheatScan::common_Click() {
     // A move still waiting would be completed by the scan's first selection: end it first.
     main_.end_waiting_move();
     // Files that can't be deleted stay; the others go all the same.
-    if (app::value_of(settings_.resetenemy) == 1) {
+    if (app::is_on(settings_.resetenemy)) {
         fs_.remove_matching(settings_.mekfolder, files::kAnyEnemyPattern);
     }
     f.List1.clear();
@@ -233,9 +233,9 @@ void CheatScan::timebox_Load() {
     t.labelrack.set_caption(std::to_string(app::value_of(s.maxracks)));
 
     // A box shows ticked only a switch that the scan takes as on.
-    t.checklrm.set_value(app::value_of(s.alertlrm) == 1 ? 1 : 0);
-    t.checkssrm.set_value(app::value_of(s.alertssrm) == 1 ? 1 : 0);
-    t.checkrack.set_value(app::value_of(s.alertracks) == 1 ? 1 : 0);
+    t.checklrm.set_value(app::is_on(s.alertlrm) ? 1 : 0);
+    t.checkssrm.set_value(app::is_on(s.alertssrm) ? 1 : 0);
+    t.checkrack.set_value(app::is_on(s.alertracks) ? 1 : 0);
 }
 
 void CheatScan::put_on_bar(toolkit::HScrollBar& bar, app::Setting& setting) {

@@ -95,6 +95,7 @@ std::int64_t MemoryFileSystem::_lread(files::Handle h, std::span<std::uint8_t> o
     Open* o = handle(h);
     if (!o) return -1;
     const std::vector<std::uint8_t>& file = *o->file;
+    if (o->position >= file.size()) return 0;  // at the end, or the file was cut since
     const std::size_t count = std::min(out.size(), file.size() - o->position);
     std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(o->position), count, out.begin());
     o->position += count;

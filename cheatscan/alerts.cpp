@@ -2,6 +2,10 @@
 #include "cheatscan/alerts.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/tell.h"
 
 namespace qvn::cheatscan {
 
@@ -30,6 +34,20 @@ void missile_pattern(toolkit::Desktop& desktop, int bursts, const app::Setting& 
             desktop.beep();
         pause(desktop, app::value_of(missilepause));
     }
+}
+
+void SilenceNotice::tell_if_silent(toolkit::Desktop& desktop) {
+    const std::optional<std::string> why = desktop.sound_unavailable();
+    if (!why) {
+        told_ = false;
+        return;
+    }
+    if (told_) return;
+    told_ = true;
+    app::tell(desktop,
+              "The cheat alarm cannot sound: " + *why +
+                  ". The scan still stops and brings this window back when it finds a cheat.",
+              "Cheat Scan");
 }
 
 }  // namespace qvn::cheatscan

@@ -17,4 +17,15 @@ void general_pattern(toolkit::Desktop& desktop, const app::Setting& alertstep);
 // bursts x (11 beeps back to back, then a pause of missilepause ms), read at each pause.
 void missile_pattern(toolkit::Desktop& desktop, int bursts, const app::Setting& missilepause);
 
+// Tells the user, in a message box, that the alarm cannot sound and why, when the platform
+// says no beep can be heard. Once: not again until sound has come back and gone again, so
+// that each Activate and Test does not repeat it. It plays nothing and stops nothing.
+class SilenceNotice {
+public:
+    void tell_if_silent(toolkit::Desktop& desktop);
+
+private:
+    bool told_ = false;
+};
+
 }  // namespace qvn::cheatscan

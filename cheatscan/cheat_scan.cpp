@@ -71,8 +71,12 @@ CheatScan::CheatScan(app::ScanHost& main, toolkit::Desktop& desktop, files::File
     t.checkssrm.on_click = [&s, &t] { s.alertssrm = t.checkssrm.value(); };
     t.commset.on_click = [this] { commset_Click(); };
     t.commcancel.on_click = [this] { commcancel_Click(); };
-    t.Command1.on_click = [this] { general_pattern(desktop_, settings_.alertstep); };
+    t.Command1.on_click = [this] {
+        silence_.tell_if_silent(desktop_);
+        general_pattern(desktop_, settings_.alertstep);
+    };
     t.Command2.on_click = [this] {
+        silence_.tell_if_silent(desktop_);
         missile_pattern(desktop_, kTestBursts, settings_.missilepause);
     };
 }
@@ -143,6 +147,8 @@ void CheatScan::stopscan() {
 
 void CheatScan::common_Click() {
     app::FormMain& f = main_.controls();
+    // Told while the main window still shows; the scan starts all the same.
+    silence_.tell_if_silent(desktop_);
     // A move still waiting would be completed by the scan's first selection: end it first.
     main_.end_waiting_move();
     // Files that can't be deleted stay; the others go all the same.

@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/settings.h"
+#include "cheatscan/alerts.h"
 #include "cheatscan/scanner.h"
 #include "cheatscan/timebox.h"
 
@@ -72,6 +73,7 @@ private:
     app::Settings& settings_;
     std::string program_folder_;
     bool closing_from_set_ = false;
+    SilenceNotice silence_;
 };
 
 }  // namespace qvn::cheatscan

@@ -4,12 +4,18 @@ QVN_PACKAGES=(
     cmake make g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev fonts-liberation2
+    libpulse-dev pkg-config
     python3 locales
 )
+# For the tests alone: a sound server of their own and its recorder. The start command leaves
+# them out: on a PipeWire desktop a PulseAudio daemon would compete for the sound socket.
+QVN_TEST_PACKAGES=(pulseaudio pulseaudio-utils)
 
+# qvn_install_packages [test]: the build's packages, with "test" the tests' too.
 qvn_install_packages() {
-    local missing=()
-    for p in "${QVN_PACKAGES[@]}"; do
+    local wanted=("${QVN_PACKAGES[@]}") missing=()
+    [ "${1:-}" = test ] && wanted+=("${QVN_TEST_PACKAGES[@]}")
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

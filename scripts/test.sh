@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/common.sh
-qvn_install_packages
+qvn_install_packages test
 
 export QT_QPA_PLATFORM=offscreen
 

@@ -1,10 +1,11 @@
 // The boundary between the program and the platform it runs on.
 //
 // The program is a set of forms with event handlers. Everything it needs of the platform
-// goes through the Desktop: the clock with Sleep, the timers, the message box, the beep, the
-// size of the screen, and the end of the run. The program never sees the screen. A binding
-// (toolkit/qt/, or a test) implements the platform side: it watches the forms through a
-// DesktopObserver, mirrors them, and calls back in with the user's input and with the time.
+// goes through the Desktop: the clock with Sleep, the timers, the message box, the beep and
+// whether it can be heard, the size of the screen, and the end of the run. The program
+// never sees the screen. A binding (toolkit/qt/, or a test) implements the platform side:
+// it watches the forms through a DesktopObserver, mirrors them, and calls back in with the
+// user's input and with the time.
 //
 // Handlers run one at a time on the one thread; a timer tick is taken only while no handler
 // runs, so a handler that sleeps holds every timer back.
@@ -66,6 +67,7 @@ public:
     // The platform services, as the program calls them.
     int message_box(const std::string& text, const std::string& title, int style);
     void beep();
+    std::optional<std::string> sound_unavailable() { return services_.sound_unavailable(); }
     void sleep(Millis ms);
     ScreenSize screen() const { return services_.screen(); }
 

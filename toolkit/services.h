@@ -1,9 +1,11 @@
-// The few platform services the windows call besides their controls: message box, beep and
-// the size of the full-screen client area. The Qt binding gives the real ones; tests use
-// ScriptedServices, which answers message boxes from a script and records every beep.
+// The few platform services the windows call besides their controls: message box, beep,
+// whether a beep can be heard, and the size of the full-screen client area. The Qt binding
+// gives the real ones; tests use ScriptedServices, which answers message boxes from a script
+// and records every beep.
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +32,10 @@ public:
     virtual ~Services() = default;
     // Modal; returns kAnswerYes or kAnswerNo, or kAnswerOk for a box with OK alone.
     virtual int message_box(const std::string& text, const std::string& title, int style) = 0;
+    // Returns once the beep has had its time, so that a pause asked next comes after it.
     virtual void beep() = 0;
+    // Why no beep can be heard now (no sound server, no device), or nothing when they can.
+    virtual std::optional<std::string> sound_unavailable() = 0;
     virtual ScreenSize screen() const = 0;
 };
 
@@ -54,9 +59,12 @@ public:
         return answer;
     }
     void beep() override { beeps_.push_back(clock_.now()); }
+    std::optional<std::string> sound_unavailable() override { return silent_because_; }
     ScreenSize screen() const override { return screen_; }
 
     void set_screen(ScreenSize s) { screen_ = s; }
+    // Beeps are still recorded while the platform says none can be heard.
+    void set_sound_unavailable(std::optional<std::string> why) { silent_because_ = std::move(why); }
     void queue_answer(int answer) { answers_.push_back(answer); }
     // What happened since the last take_*: each call hands over and forgets.
     std::vector<Millis> take_beeps() { return std::exchange(beeps_, {}); }
@@ -65,6 +73,7 @@ public:
 private:
     const Clock& clock_;
     ScreenSize screen_;
+    std::optional<std::string> silent_because_;
     std::deque<int> answers_;
     std::vector<Millis> beeps_;
     std::vector<Message> messages_;

@@ -68,7 +68,13 @@ int QtServices::message_box(const std::string& text, const std::string& title, i
 }
 
 void QtServices::beep() {
-    QApplication::beep();
+    // The X bell is heard only where the desktop gives it a sound, and not at all on Wayland;
+    // it is what is left without a sound server.
+    if (!sound_.beep()) QApplication::beep();
+}
+
+std::optional<std::string> QtServices::sound_unavailable() {
+    return sound_.unavailable();
 }
 
 toolkit::ScreenSize QtServices::screen() const {

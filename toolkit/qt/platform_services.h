@@ -2,11 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QElapsedTimer>
 
 #include "toolkit/clock.h"
+#include "toolkit/qt/sound_server_beep.h"
 #include "toolkit/services.h"
 
 namespace qvn::qt {
@@ -23,12 +25,14 @@ private:
     QElapsedTimer elapsed_;
 };
 
-// The message box, the beep and the screen's size from Qt. The message box is modal over
-// the whole program; before it shows, the windows are brought up to date behind it.
+// The message box and the screen's size from Qt, the beep through the sound server with
+// the X bell where none answers. The message box is modal over the whole program; before it
+// shows, the windows are brought up to date behind it.
 class QtServices final : public toolkit::Services {
 public:
     int message_box(const std::string& text, const std::string& title, int style) override;
     void beep() override;
+    std::optional<std::string> sound_unavailable() override;
     toolkit::ScreenSize screen() const override;
 
     // Runs just before a message box shows.
@@ -36,6 +40,7 @@ public:
 
 private:
     std::function<void()> before_modal_;
+    SoundServerBeep sound_;
 };
 
 }  // namespace qvn::qt

@@ -131,6 +131,14 @@ public:
             } else {
                 throw ScriptError{"answer yes or answer no"};
             }
+        } else if (command == "sound") {
+            if (words.size() == 2 && words[1] == "on") {
+                host_.services.set_sound_unavailable(std::nullopt);
+            } else if (words.size() > 2 && words[1] == "off") {
+                host_.services.set_sound_unavailable(rest_after(line, 2));
+            } else {
+                throw ScriptError{"sound on, or sound off and the reason"};
+            }
         } else if (command == "print") {
             print(words);
         } else {

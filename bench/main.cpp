@@ -1,0 +1,83 @@
+// qvn_bench: every benchmark beside its floor in one run. After the usual report comes each
+// benchmark's time over its floor's ("BM_X/N" over "BM_X_Floor/N", the same folder of N
+// files) and its time per item handled, so that growth with the folder shows.
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr const char* kFloorSuffix = "_Floor";
+
+class RatioReporter final : public benchmark::ConsoleReporter {
+public:
+    // Colours only on a terminal, so that a log or a pipe reads plain.
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& reports) override {
+        for (const Run& run : reports) {
+            if (run.error_occurred || run.iterations == 0) continue;
+            // With repetitions, the median speaks for the benchmark; alone, its one run.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            const std::string key = run.run_name.function_name + "/" + run.run_name.args;
+            if (times_.emplace(key, Time{}).second) order_.push_back(key);
+            Time& t = times_[key];
+            t.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const auto items = run.counters.find("items");
+            t.items = items != run.counters.end() ? items->second.value : 0;
+        }
+        ConsoleReporter::ReportRuns(reports);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::ostream& out = GetOutputStream();
+        out << "\nbenchmark/files in the folder          over floor   per item (floor)\n";
+        for (const std::string& key : order_) {
+            const auto slash = key.find('/');
+            const std::string family = key.substr(0, slash);
+            if (family.ends_with(kFloorSuffix)) continue;
+            const auto floor = times_.find(family + kFloorSuffix + key.substr(slash));
+            if (floor == times_.end() || floor->second.seconds <= 0) continue;
+            const Time& t = times_[key];
+            char line[160];
+            std::snprintf(line, sizeof line, "%-38s %8.2fx   %8.2f us (%.2f us)\n", key.c_str(),
+                          t.seconds / floor->second.seconds,
+                          t.items > 0 ? t.seconds / t.items * 1e6 : 0.0,
+                          t.items > 0 ? floor->second.seconds / t.items * 1e6 : 0.0);
+            out << line;
+        }
+    }
+
+private:
+    struct Time {
+        double seconds = 0;
+        double items = 0;
+    };
+    std::map<std::string, Time> times_;
+    std::vector<std::string> order_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    try {
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "qvn_bench: %s\n", e.what());
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

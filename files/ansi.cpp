@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace qvn::files {
@@ -79,9 +80,15 @@ std::optional<char32_t> next(std::string_view s, std::size_t& i) {
     return c;
 }
 
-// The length of the plain ASCII run at the start of text, which reads the same in both.
+// The length of the plain ASCII run at the start of text, which reads the same in both;
+// eight bytes at a time while no high bit shows.
 std::size_t ascii_prefix(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
     std::size_t i = 0;
+    for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((word & kHighBits) != 0) break;
+    }
     while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
         ++i;
     return i;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -57,9 +58,11 @@ void loadnotes(FileSystem& fs, const std::string& mekfolder, const FileList& Fil
         const bool read = fs.read_record(*h, kNotesRecord, r);
         fs.CloseHandle(*h);
         if (read) {
-            const auto end = std::find(r.begin(), r.end(), std::uint8_t{0});
-            shown = ansi_to_utf8(std::string_view(reinterpret_cast<const char*>(r.data()),
-                                                  static_cast<std::size_t>(end - r.begin())));
+            const char* text = reinterpret_cast<const char*>(r.data());
+            const void* nul = std::memchr(text, 0, r.size());
+            const std::size_t length =
+                nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : r.size();
+            shown = ansi_to_utf8(std::string_view(text, length));
         }
     }
     Text1.set_text(std::move(shown));

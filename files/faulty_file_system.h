@@ -74,6 +74,12 @@ public:
     std::int64_t _lread(Handle h, std::span<std::uint8_t> out) override;
     bool CloseHandle(Handle h) override;
 
+    // Stamps are forwarded as they are: without one a load only reads its file again.
+    std::optional<FileStamp> handle_stamp(Handle h) override { return inner_.handle_stamp(h); }
+    std::optional<FileStamp> file_stamp(const std::string& path) override {
+        return inner_.file_stamp(path);
+    }
+
 private:
     static constexpr std::size_t kOps = 7;
     static std::size_t index(Op op) { return static_cast<std::size_t>(op); }

@@ -25,6 +25,17 @@ inline constexpr Handle kNoHandle = 0;
 
 enum class OpenMode { ReadOnly, ReadWrite };
 
+// What tells one state of a file from another without reading it: the same file (device
+// and inode), its size, and the times of its last write and last change.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified_ns = 0;
+    std::int64_t changed_ns = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -76,6 +87,12 @@ public:
 
     // Closes any handle of the calls above; false for a handle that isn't open.
     virtual bool CloseHandle(Handle h) = 0;
+
+    // The stamp of the file behind an open handle, as it was opened; nullopt on failure.
+    virtual std::optional<FileStamp> handle_stamp(Handle h) = 0;
+    // The stamp of the regular file at path, found without opening it; nullopt when there
+    // is none.
+    virtual std::optional<FileStamp> file_stamp(const std::string& path) = 0;
 };
 
 }  // namespace qvn::files

@@ -3,7 +3,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <fnmatch.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include <functional>
 
 #include "files/path.h"
+#include "files/pattern.h"
 #include "toolkit/ascii.h"
 
 namespace qvn::files {
@@ -178,14 +178,8 @@ PosixFileSystem::~PosixFileSystem() {
 
 std::optional<std::vector<std::string>> PosixFileSystem::list_files(const std::string& folder,
                                                                     const std::string& pattern) {
-    // The old pattern "*.*" meant every file, with a dot in its name or without.
-    const std::string glob = pattern == "*.*" ? "*" : pattern;
     return list_where(
-        folder,
-        [&](const char* name) {
-            return ::fnmatch(glob.c_str(), name, FNM_CASEFOLD | FNM_NOESCAPE) == 0;
-        },
-        is_file);
+        folder, [&](const char* name) { return matches_pattern(pattern, name); }, is_file);
 }
 
 std::optional<std::vector<std::string>> PosixFileSystem::list_folders(const std::string& folder) {
@@ -377,6 +371,31 @@ bool PosixFileSystem::CloseHandle(Handle h) {
     handles_.erase(it);
     // A failed close still frees the descriptor on Linux; its data went out with each write.
     return ::close(fd) == 0 || errno == EINTR;
+}
+
+namespace {
+
+FileStamp stamp_of(const struct stat& st) {
+    const auto ns = [](const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+}  // namespace
+
+std::optional<FileStamp> PosixFileSystem::handle_stamp(Handle h) {
+    const auto it = handles_.find(h);
+    struct stat st {};
+    if (it == handles_.end() || ::fstat(it->second.first, &st) != 0) return std::nullopt;
+    return stamp_of(st);
+}
+
+std::optional<FileStamp> PosixFileSystem::file_stamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return stamp_of(st);
 }
 
 }  // namespace qvn::files

@@ -45,6 +45,9 @@ public:
     std::int64_t _lread(Handle h, std::span<std::uint8_t> out) override;
     bool CloseHandle(Handle h) override;
 
+    std::optional<FileStamp> handle_stamp(Handle h) override;
+    std::optional<FileStamp> file_stamp(const std::string& path) override;
+
     // The number of handles open now.
     int open_count() const { return static_cast<int>(handles_.size()); }
 

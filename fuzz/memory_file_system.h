@@ -52,6 +52,9 @@ public:
     std::int64_t GetFileSize(files::Handle h) override;
     std::int64_t _lread(files::Handle h, std::span<std::uint8_t> out) override;
     bool CloseHandle(files::Handle h) override;
+    // No times here: without a stamp every load reads its file.
+    std::optional<files::FileStamp> handle_stamp(files::Handle) override { return std::nullopt; }
+    std::optional<files::FileStamp> file_stamp(const std::string&) override { return std::nullopt; }
 
 private:
     struct Open {

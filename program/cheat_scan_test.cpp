@@ -123,6 +123,25 @@ TEST_F(CheatScanTest, TheGeneralAlertStopsAtTheMechThatBrokeTheRuleWhereverTheLi
     EXPECT_EQ(program().main.formmain.sheet.Headlist.backcolor(), record::kBrokenRuleColor);
 }
 
+TEST_F(CheatScanTest, APassReadsTheFolderOnceAndOpensEachMechOnce) {
+    meks(
+        "file drw00plr.mek\nfile drw01plr.mek\nfile nva00plr.mek\nfile nva01plr.mek\n"
+        "file tbr00plr.mek\nfile tbr01plr.mek\nfile nva00usr.mek\n");
+    program().settings.scaninterval = 1;
+    activate();
+    advance(1);
+    using Op = files::FaultyFileSystem::Op;
+    const int reads = faulty.calls(Op::List);
+    const int opens = faulty.calls(Op::Open);
+    advance(15000);
+    EXPECT_EQ(faulty.calls(Op::List) - reads, 1);
+    EXPECT_EQ(faulty.calls(Op::Open) - opens, 6);
+    // Every mech was walked: the pass ended on the last Timber Wolf.
+    EXPECT_EQ(program().main.curchassis, 12);
+    EXPECT_EQ(program().main.formmain.List1.list_index(), 1);
+    EXPECT_TRUE(program().cheatscan.scanner.form.visible());
+}
+
 TEST_F(CheatScanTest, AFileThatCannotBeDeletedLeavesTheOthersToGo) {
     meks("file drw00plr.mek\nfile nva00plr.mek\nfile tbr00plr.mek\nfile nva00usr.mek\n");
     faulty.fail_on(files::FaultyFileSystem::Op::Remove, "nva00plr.mek");

@@ -5,13 +5,14 @@ namespace qvn::program {
 
 Program::Program(toolkit::Desktop& desktop, files::FileSystem& fs,
                  const std::string& program_folder)
-    : main(desktop, fs, settings, record),
-      commands(main, desktop, fs, settings),
-      rename(main, desktop, fs, settings, record),
-      chooser(main, desktop, fs, settings, program_folder),
-      help(main, desktop, fs, program_folder),
-      startup(main, help, desktop, fs, settings, record, program_folder),
-      cheatscan(main, desktop, fs, settings, program_folder) {
+    : files(fs, desktop),
+      main(desktop, files, settings, record),
+      commands(main, desktop, files, settings),
+      rename(main, desktop, files, settings, record),
+      chooser(main, desktop, files, settings, program_folder),
+      help(main, desktop, files, program_folder),
+      startup(main, help, desktop, files, settings, record, program_folder),
+      cheatscan(main, desktop, files, settings, program_folder) {
     main.set_pending_move(commands);
 
     app::FormMain& f = main.formmain;

@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "cheatscan/cheat_scan.h"
 #include "files/file_system.h"
+#include "files/listing_cache.h"
 #include "help/help.h"
 #include "record/record_state.h"
 #include "toolkit/desktop.h"
@@ -28,6 +29,9 @@ public:
     // The start-up procedure.
     void Main() { startup.Main(); }
 
+    // Every window works through these: one reading of the folder serves every listing of
+    // a handler.
+    files::ListingCache files;
     app::Settings settings;
     record::RecordState record;
 

@@ -1,7 +1,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "files/posix_file_system.h"
@@ -77,6 +79,55 @@ TEST_F(ProgramTest, AnEntryTheFolderListingNoLongerHasLoadsNoOtherMech) {
     EXPECT_EQ(f.sheet.List2.list_count(), 0);
     EXPECT_FALSE(f.commdelete.enabled());
     EXPECT_EQ(program().main.cheatflag(), 0);
+}
+
+TEST_F(ProgramTest, AMechWrittenAfterItsListingLoadsAsItIsNow) {
+    // Files the game wrote long ago, so that any new write shows in their time.
+    const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    const auto rewrite = [this, long_ago](mkmek::Existing how) {
+        const auto made =
+            mkmek::parse_description("file nva01usr.mek\ntons 70\nname \"Nova Heavy\"\n");
+        ASSERT_TRUE(made.ok()) << made.error;
+        if (how == mkmek::Existing::Keep) {
+            // In place: the same file, the same size.
+            std::ofstream(at("mek/nva01usr.mek"), std::ios::binary | std::ios::in)
+                .write(reinterpret_cast<const char*>(made.files[0].bytes.data()),
+                       static_cast<std::streamsize>(made.files[0].bytes.size()));
+        } else {
+            // Another file put in its place, given the old one's time.
+            std::string error;
+            ASSERT_TRUE(mkmek::write_files(made.files, at("mek"), how, error)) << error;
+            std::filesystem::last_write_time(at("mek/nva01usr.mek"), long_ago);
+        }
+    };
+    const struct {
+        const char* name;
+        mkmek::Existing how;
+    } rows[] = {
+        {"rewritten in place", mkmek::Existing::Keep},
+        {"replaced by a file of the same size and time", mkmek::Existing::Replace},
+    };
+    show_main_window();
+    FormMain& f = program().main.formmain;
+    for (const auto& r : rows) {
+        for (const char* name : {"mek/nva00usr.mek", "mek/nva01usr.mek"})
+            std::filesystem::last_write_time(at(name), long_ago);
+        // The list by mech names reads every file.
+        desktop.run_handler([&f] { f.chassisbuttons[8]->click(); });
+        ASSERT_EQ(f.List1.list(1), "Nova Heavy") << r.name;
+        f.List1.user_select(0);
+        ASSERT_EQ(f.sheet.tonlabel.caption(), "50") << r.name;
+        const std::uintmax_t size = std::filesystem::file_size(at("mek/nva01usr.mek"));
+        rewrite(r.how);
+        ASSERT_EQ(std::filesystem::file_size(at("mek/nva01usr.mek")), size) << r.name;
+        EXPECT_EQ(f.List1.user_select(1), toolkit::Input::Taken) << r.name;
+        EXPECT_EQ(f.sheet.tonlabel.caption(), "70") << r.name;
+        // Back as it was for the next row.
+        const auto was =
+            mkmek::parse_description("file nva01usr.mek\ntons 60\nname \"Nova Heavy\"\n");
+        std::string error;
+        ASSERT_TRUE(mkmek::write_files(was.files, at("mek"), mkmek::Existing::Replace, error));
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "files/path.h"
 
@@ -14,6 +16,14 @@ constexpr std::size_t kNameLimit = 24;
 }  // namespace
 
 void readmek(RecordState& state, files::FileSystem& fs, const std::string& path) {
+    if (const auto it = state.held.find(path); it != state.held.end()) {
+        if (fs.file_stamp(path) == it->second.stamp) {
+            readmek(state, it->second.bytes);
+            return;
+        }
+        // Written since the listing: read as it is now.
+        state.held.erase(it);
+    }
     state.mekimage.fill(0);
     const files::Handle h = fs.OpenFile(path, files::OpenMode::ReadOnly);
     if (h == files::kNoHandle) {
@@ -42,9 +52,11 @@ void readmek(RecordState& state, std::span<const std::uint8_t> bytes) {
 
 void Getname(RecordState& state, files::FileSystem& fs, const std::string& mekfolder) {
     state.foundname.clear();
-    const files::Handle h =
-        fs.OpenFile(files::path_join(mekfolder, state.listfile), files::OpenMode::ReadOnly);
+    std::string path = files::path_join(mekfolder, state.listfile);
+    const files::Handle h = fs.OpenFile(path, files::OpenMode::ReadOnly);
     if (h == files::kNoHandle) return;
+    // Taken before the read: a write after it shows in a later stamp.
+    const std::optional<files::FileStamp> stamp = fs.handle_stamp(h);
 
     // The name stands at the end, so keep the last bufferful of a longer file.
     auto& buffer = state.namebuffer;
@@ -62,7 +74,17 @@ void Getname(RecordState& state, files::FileSystem& fs, const std::string& mekfo
         if (got < chunk.size()) break;  // the end of the file: no need to ask again
     }
     fs.CloseHandle(h);
-    state.foundname = mech_name(std::span<const std::uint8_t>(buffer).first(held));
+    const std::span<const std::uint8_t> tail = std::span<const std::uint8_t>(buffer).first(held);
+    state.foundname = mech_name(tail);
+    if (stamp && std::cmp_equal(stamp->size, held)) {
+        RecordState::HeldFile& file = state.held[std::move(path)];
+        file.stamp = *stamp;
+        file.bytes.assign(tail.begin(), tail.end());
+    }
+}
+
+void forget_held(RecordState& state) {
+    state.held.clear();
 }
 
 std::string mech_name(std::span<const std::uint8_t> tail) {

@@ -64,6 +64,12 @@ public:
         return inner_._lread(h, o);
     }
     bool CloseHandle(Handle h) override { return inner_.CloseHandle(h); }
+    std::optional<files::FileStamp> handle_stamp(Handle h) override {
+        return inner_.handle_stamp(h);
+    }
+    std::optional<files::FileStamp> file_stamp(const std::string& p) override {
+        return inner_.file_stamp(p);
+    }
 
 private:
     files::PosixFileSystem inner_;

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "files/file_system.h"
 #include "record/mekfile.h"
 
 namespace qvn::record {
@@ -23,6 +26,14 @@ struct RecordState {
     std::array<std::uint8_t, kNameBufferSize> namebuffer{};
     std::string foundname;
     std::string listfile;
+
+    // The files of the last listing that Getname read whole, by path, with the stamp each
+    // had then: the load of one still so stamped takes these bytes instead of the disk's.
+    struct HeldFile {
+        files::FileStamp stamp;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::unordered_map<std::string, HeldFile> held;
 
     int itempos = 0;
     std::string itemtext;

@@ -39,6 +39,7 @@ void Desktop::run_handler(const std::function<void()>& handler) {
         Depth(const Depth&) = delete;
         Depth& operator=(const Depth&) = delete;
     } guard(depth_);
+    if (depth_ == 1) ++stretch_;
     handler();
 }
 
@@ -76,15 +77,19 @@ std::optional<Millis> Desktop::next_due() const {
 }
 
 int Desktop::message_box(const std::string& text, const std::string& title, int style) {
-    return services_.message_box(text, title, style);
+    const int answer = services_.message_box(text, title, style);
+    ++stretch_;  // the user had the time: the world may have moved on
+    return answer;
 }
 
 void Desktop::beep() {
     services_.beep();
+    ++stretch_;
 }
 
 void Desktop::sleep(Millis ms) {
     clock_.sleep(ms);
+    ++stretch_;
 }
 
 void Desktop::quit() {

@@ -57,6 +57,11 @@ public:
     // Runs one handler of the program: a user's input, a tick, a nested event.
     void run_handler(const std::function<void()>& handler);
     bool in_handler() const { return depth_ > 0; }
+    // A number for the stretch of the outermost handler now running in which no time is
+    // handed away (to a message box's user or a sleep), so that nothing but the program
+    // itself can have been at work; a new number for each such stretch, 0 outside handlers.
+    // What the program read in a stretch may serve it again within the same one.
+    std::uint64_t handler_stretch() const { return depth_ > 0 ? stretch_ : 0; }
 
     // Takes every timer tick due at the clock's present time, earliest first, then by the
     // order of arming. Nothing while a handler runs.
@@ -93,6 +98,7 @@ private:
     std::vector<Form*> forms_;
     std::vector<Timer*> armed_;
     std::uint64_t arm_count_ = 0;
+    std::uint64_t stretch_ = 0;
     int depth_ = 0;
     bool quitting_ = false;
 };

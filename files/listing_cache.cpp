@@ -1,0 +1,82 @@
+// Folder listings answered from the names read once in a stretch.
+#include "files/listing_cache.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "files/pattern.h"
+#include "toolkit/ascii.h"
+
+namespace qvn::files {
+
+namespace {
+
+// Before prefix in the listing order, which compares folded bytes first, as unsigned.
+bool folded_before(std::string_view name, std::string_view prefix) {
+    const auto key = [](char c) { return static_cast<unsigned char>(toolkit::ascii_lower(c)); };
+    return std::lexicographical_compare(name.begin(), name.end(), prefix.begin(), prefix.end(),
+                                        [&](char a, char b) { return key(a) < key(b); });
+}
+
+bool starts_folded(std::string_view name, std::string_view prefix) {
+    return name.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), name.begin(), [](char a, char b) {
+               return toolkit::ascii_lower(a) == toolkit::ascii_lower(b);
+           });
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ListingCache::list_files(const std::string& folder,
+                                                                 const std::string& pattern) {
+    const std::uint64_t now = desktop_.handler_stretch();
+    if (now == 0) return inner_.list_files(folder, pattern);
+    if (stretch_ != now || folder_ != folder) {
+        auto all = inner_.list_files(folder, "*");
+        if (!all) {
+            forget();
+            return std::nullopt;
+        }
+        names_ = std::move(*all);
+        folder_ = folder;
+        stretch_ = now;
+    }
+    // The names that can match lie together where the listing order puts their common
+    // start; a chassis pattern looks at its own chassis' names only.
+    const std::string_view prefix = pattern_prefix(pattern);
+    auto it = std::lower_bound(
+        names_.begin(), names_.end(), prefix,
+        [](const std::string& name, std::string_view p) { return folded_before(name, p); });
+    std::vector<std::string> matching;
+    for (; it != names_.end() && starts_folded(*it, prefix); ++it) {
+        if (matches_pattern(pattern, *it)) matching.push_back(*it);
+    }
+    return matching;
+}
+
+bool ListingCache::rename(const std::string& from, const std::string& to) {
+    forget();
+    return inner_.rename(from, to);
+}
+
+bool ListingCache::remove(const std::string& path) {
+    forget();
+    return inner_.remove(path);
+}
+
+bool ListingCache::remove_matching(const std::string& folder, const std::string& pattern) {
+    forget();
+    return inner_.remove_matching(folder, pattern);
+}
+
+bool ListingCache::set_current_folder(const std::string& path) {
+    forget();
+    return inner_.set_current_folder(path);
+}
+
+std::optional<Handle> ListingCache::open_records(const std::string& path) {
+    forget();
+    return inner_.open_records(path);
+}
+
+}  // namespace qvn::files

@@ -1,9 +1,12 @@
 // qvn_bench: every benchmark beside its floor in one run. After the usual report comes each
 // benchmark's time over its floor's ("BM_X/N" over "BM_X_Floor/N", the same folder of N
-// files) and its time per item handled, so that growth with the folder shows.
+// files) and its time per item handled, so that growth with the folder shows. A benchmark
+// that stops with an error (the program did not do its work) fails the run.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
 #include <ostream>
@@ -23,6 +26,7 @@ public:
 
     void ReportRuns(const std::vector<Run>& reports) override {
         for (const Run& run : reports) {
+            if (run.error_occurred) failed_ = true;
             if (run.error_occurred || run.iterations == 0) continue;
             // With repetitions, the median speaks for the benchmark; alone, its one run.
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
@@ -41,7 +45,17 @@ public:
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
         out << "\nbenchmark/files in the folder          over floor   per item (floor)\n";
-        for (const std::string& key : order_) {
+        // By family, then by folder size, whatever order the runs came in.
+        std::vector<std::string> keys = order_;
+        std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
+            const auto sa = a.find('/');
+            const auto sb = b.find('/');
+            const auto fa = a.substr(0, sa);
+            const auto fb = b.substr(0, sb);
+            if (fa != fb) return fa < fb;
+            return std::atof(a.c_str() + sa + 1) < std::atof(b.c_str() + sb + 1);
+        });
+        for (const std::string& key : keys) {
             const auto slash = key.find('/');
             const std::string family = key.substr(0, slash);
             if (family.ends_with(kFloorSuffix)) continue;
@@ -57,6 +71,9 @@ public:
         }
     }
 
+    // Whether a benchmark stopped with an error: the program did not do what it should.
+    bool failed() const { return failed_; }
+
 private:
     struct Time {
         double seconds = 0;
@@ -64,6 +81,7 @@ private:
     };
     std::map<std::string, Time> times_;
     std::vector<std::string> order_;
+    bool failed_ = false;
 };
 
 }  // namespace
@@ -74,6 +92,10 @@ int main(int argc, char** argv) {
     try {
         RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
+        if (reporter.failed()) {
+            std::fprintf(stderr, "qvn_bench: a benchmark stopped with an error\n");
+            return 1;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qvn_bench: %s\n", e.what());
         return 1;

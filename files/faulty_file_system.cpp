@@ -11,6 +11,8 @@ void FaultyFileSystem::clear_failures() {
     for (auto& s : names_)
         s.clear();
     all_.fill(false);
+    calls_.clear();
+    stop_at_ = 0;
 }
 
 bool FaultyFileSystem::named(Op op, const std::string& path) const {
@@ -21,7 +23,9 @@ bool FaultyFileSystem::named(Op op, const std::string& path) const {
 bool FaultyFileSystem::fails(Op op, std::initializer_list<const std::string*> paths) {
     const auto i = index(op);
     const int n = ++counts_[i];
-    bool fail = all_[i] || nth_[i].contains(n);
+    ++total_;
+    bool fail = all_[i] || nth_[i].contains(n) || calls_.contains(total_) ||
+                (stop_at_ > 0 && total_ >= stop_at_);
     for (const std::string* p : paths)
         fail = fail || named(op, *p);
     if (fail) ++failed_[i];

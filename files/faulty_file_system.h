@@ -38,11 +38,18 @@ public:
     void fail_on(Op op, std::string name) { names_[index(op)].insert(std::move(name)); }
     // Fails every call of op.
     void fail_all(Op op) { all_[index(op)] = true; }
+    // Fails the n-th call of any kind, counted from 1 since this object was made.
+    void fail_call(int n) { calls_.insert(n); }
+    // Stops the file work at the n-th call of any kind, counted from 1 since this object was
+    // made: that call and every later one fail, as if the program had been killed there.
+    void stop_at(int n) { stop_at_ = n; }
     // Forgets every chosen failure; the counts stay.
     void clear_failures();
 
     // The calls of op so far, failed ones included.
     int calls(Op op) const { return counts_[index(op)]; }
+    // The calls of every kind so far.
+    int calls() const { return total_; }
     // The calls of op that were made to fail.
     int failures(Op op) const { return failed_[index(op)]; }
 
@@ -95,6 +102,9 @@ private:
     std::array<bool, kOps> all_{};
     std::array<int, kOps> counts_{};
     std::array<int, kOps> failed_{};
+    std::set<int> calls_;
+    int total_ = 0;
+    int stop_at_ = 0;
     std::map<Handle, std::string> opened_;
 };
 

@@ -34,6 +34,19 @@ TEST_F(FaultyFileSystemTest, FailsTheNthCallOfAKindOnly) {
     EXPECT_EQ(fs.calls(Op::Open), 0);
 }
 
+TEST_F(FaultyFileSystemTest, StopsEveryCallOfEveryKindFromTheNthOn) {
+    for (const char* f : {"a.mek", "b.mek"})
+        put(f);
+    fs.stop_at(3);
+    EXPECT_TRUE(fs.rename(at("a.mek"), at("x.mek")));
+    EXPECT_TRUE(fs.list_files(dir(), "*").has_value());
+    EXPECT_FALSE(fs.rename(at("b.mek"), at("y.mek")));
+    EXPECT_FALSE(fs.remove(at("x.mek")));
+    EXPECT_FALSE(fs.open_records(at("c.fil")).has_value());
+    EXPECT_EQ(names(), (Names{"b.mek", "x.mek"}));
+    EXPECT_EQ(fs.calls(), 5);
+}
+
 TEST_F(FaultyFileSystemTest, FailsEveryCallOnAName) {
     fs.fail_on(Op::Open, "nva03usr.fil");
     EXPECT_EQ(fs.open_records(at("nva03usr.fil")), std::nullopt);

@@ -32,9 +32,9 @@ struct MoveOutcome {
 // selindex of File1 as it was listed with the mech in it. Renames it and its notes file to
 // the temporary names, renumbers (optimize) on filemy as last read, walks File1 from the
 // top down to selindex shifting each mech and its notes file up one number, and puts the
-// mech and its notes under number selindex. A rename of a shifted mech that fails keeps
-// that mech with its notes; a failure before anything shifted is undone. No shift ever
-// gives a number above 99.
+// mech and its notes under number selindex, each mech and its notes as one pair
+// (files/pairs.h). A shifted mech whose rename fails stays with its notes; a failure
+// before anything shifted is undone. No shift ever gives a number above 99.
 MoveOutcome move_files(FileSystem& fs, const std::string& mekfolder, const std::string& moveprefix,
                        Listings& l, int selindex);
 

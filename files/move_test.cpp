@@ -10,6 +10,7 @@
 
 #include "files/faulty_file_system.h"
 #include "files/posix_file_system.h"
+#include "files/repair.h"
 #include "files/test_folder.h"
 #include "toolkit/form.h"
 #include "toolkit/test_desktop.h"
@@ -126,10 +127,12 @@ TEST_F(MoveTest, AFailureBeforeAnythingShiftedIsUndone) {
 TEST_F(MoveTest, APlacementRefusedAfterTheShiftsTakesAFreeNumber) {
     novas(5);
     read_listings();
-    // Renames 1 and 2 set the mech aside, 3 to 6 shift E and D; 7 and 8 try the target.
+    // Each mech goes with its notes in three renames (notes to a pending name, the mech,
+    // the notes beside it): 1 to 3 set the mech aside, 4 to 9 shift E and D; 10 and 11
+    // are the first renames of the two tries at the target.
     const int base = fs.calls(Op::Rename);
-    fs.fail_nth(Op::Rename, base + 7);
-    fs.fail_nth(Op::Rename, base + 8);
+    fs.fail_nth(Op::Rename, base + 10);
+    fs.fail_nth(Op::Rename, base + 11);
     const MoveOutcome out = move_files(fs, dir(), "nva01", l, 3);
     EXPECT_EQ(out.result, MoveResult::Misplaced);
     EXPECT_TRUE(out.completed);
@@ -162,13 +165,16 @@ TEST_F(MoveTest, ARenameBackThatFailsTooIsReported) {
     novas(5);
     read_listings();
     const int base = fs.calls(Op::Rename);
-    fs.fail_nth(Op::Rename, base + 2);  // the notes aside
-    fs.fail_nth(Op::Rename, base + 3);  // the mech back
+    fs.fail_nth(Op::Rename, base + 2);  // the mech aside, after its notes went ahead
+    fs.fail_nth(Op::Rename, base + 3);  // the notes back
     const MoveOutcome out = move_files(fs, dir(), "nva01", l, 3);
     EXPECT_EQ(out.result, MoveResult::Stranded);
     EXPECT_FALSE(out.completed);
-    EXPECT_EQ(content("nva01usr.xxx"), "nva01usr.mek") << "kept, never lost";
-    EXPECT_EQ(content("nva01usr.fil"), "nva01usr.fil");
+    EXPECT_EQ(content("nva01usr.mek"), "nva01usr.mek");
+    EXPECT_EQ(content("nva01usr.mek~nva01usr.xxx.notes"), "nva01usr.fil")
+        << "kept, under a name that says whose they are";
+    EXPECT_EQ(repair_folder(fs, dir()).size(), 1u);
+    EXPECT_EQ(content("nva01usr.fil"), "nva01usr.fil") << "the next start puts them back";
 }
 
 TEST_F(MoveTest, NoShiftGivesTheNumberHundred) {

@@ -2,11 +2,16 @@
 #include "files/renumber.h"
 
 #include "files/naming.h"
-#include "files/path.h"
 
 namespace qvn::files {
 
-void optimize(FileSystem& fs, const std::string& mekfolder, Listings& l) {
+namespace {
+
+// The pass; the folder's names are read at its first rename when not known yet, so a pass
+// with nothing to do reads nothing. Without them no one can tell whose notes stand where,
+// and nothing moves.
+void pass(FileSystem& fs, const std::string& mekfolder, Listings& l, FolderNames& names,
+          bool known) {
     int renumcounter = 0;
     std::string renumprev;
     const int renumcount = l.filemy.list_count();
@@ -22,12 +27,21 @@ void optimize(FileSystem& fs, const std::string& mekfolder, Listings& l) {
         const std::string mech_to = mekfilename(renumcode, renumcounter, MekSet::My);
         // A mech that already bears its number keeps it, and so does its notes file.
         if (renumfile == mech_to) continue;
-        // A mech that stays where it is keeps its notes, so they never part from it.
-        if (!fs.rename(path_join(mekfolder, renumfile), path_join(mekfolder, mech_to))) continue;
-        fs.rename(path_join(mekfolder, notes_name(renumfile)),
-                  path_join(mekfolder, notes_name(mech_to)));
+        if (!known && !(known = names.read(fs, mekfolder))) break;
+        rename_pair(fs, mekfolder, names, renumfile, mech_to);
     }
     refresh_all(l);
+}
+
+}  // namespace
+
+void optimize(FileSystem& fs, const std::string& mekfolder, Listings& l) {
+    FolderNames names;
+    pass(fs, mekfolder, l, names, false);
+}
+
+void optimize(FileSystem& fs, const std::string& mekfolder, Listings& l, FolderNames& names) {
+    pass(fs, mekfolder, l, names, true);
 }
 
 }  // namespace qvn::files

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -148,6 +149,78 @@ TEST_F(RenumberTest, FailedMechRenameKeepsItsNotes) {
                               "nva03usr.mek"}));
     EXPECT_EQ(content("nva03usr.fil"), "nva03usr.fil");
     EXPECT_EQ(content("nva02usr.fil"), "nva07usr.fil");
+}
+
+TEST_F(RenumberTest, NotesOfNoMechAreSetAsideBeforeAMechTakesTheirNumber) {
+    struct Row {
+        const char* name;
+        Names before;
+        // Each file after the pass and the name it started as.
+        std::vector<std::pair<std::string, std::string>> after;
+    };
+    const Row rows[] = {
+        {"orphan where the next mech and its notes land",
+         {"nva00usr.mek", "nva01usr.fil", "nva02usr.mek", "nva02usr.fil"},
+         {{"nva00usr.mek", "nva00usr.mek"},
+          {"nva01usr.fil", "nva02usr.fil"},
+          {"nva01usr.mek", "nva02usr.mek"},
+          {"nva01usr.orphan.fil", "nva01usr.fil"}}},
+        {"orphan where a mech without notes lands",
+         {"nva00usr.fil", "nva03usr.mek"},
+         {{"nva00usr.mek", "nva03usr.mek"}, {"nva00usr.orphan.fil", "nva00usr.fil"}}},
+        {"a second orphan of a stem gets a number",
+         {"nva00usr.fil", "nva00usr.orphan.fil", "nva04usr.mek"},
+         {{"nva00usr.mek", "nva04usr.mek"},
+          {"nva00usr.orphan.fil", "nva00usr.orphan.fil"},
+          {"nva00usr.orphan2.fil", "nva00usr.fil"}}},
+        {"orphan where no mech lands stays",
+         {"nva00usr.mek", "nva05usr.fil"},
+         {{"nva00usr.mek", "nva00usr.mek"}, {"nva05usr.fil", "nva05usr.fil"}}},
+        {"upper-case notes follow their mech",
+         {"NVA03USR.MEK", "NVA03USR.FIL"},
+         {{"NVA00usr.fil", "NVA03USR.FIL"}, {"NVA00usr.mek", "NVA03USR.MEK"}}},
+    };
+    for (const auto& r : rows) {
+        for (const auto& f : names())
+            std::filesystem::remove(at(f));
+        put_all(r.before);
+        dirset(l, dir());
+        optimize(fs, dir(), l);
+        Names expected;
+        for (const auto& [name, was] : r.after) {
+            expected.push_back(name);
+            EXPECT_EQ(content(name), was) << r.name << ": " << name;
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names(), expected) << r.name;
+    }
+}
+
+TEST_F(RenumberTest, AMechWhoseNotesCannotFollowStaysWithThem) {
+    struct Row {
+        const char* name;
+        const char* refused;  // every rename from or to this name fails
+    };
+    const Row rows[] = {
+        {"its notes file can't be renamed", "nva03usr.fil"},
+        {"the notes can't take the new name", "nva01usr.fil"},
+        {"the mech can't take the new name", "nva01usr.mek"},
+    };
+    for (const auto& r : rows) {
+        for (const auto& f : names())
+            std::filesystem::remove(at(f));
+        fs.clear_failures();
+        put_all({"nva00usr.mek", "nva03usr.mek", "nva03usr.fil", "nva07usr.mek", "nva07usr.fil"});
+        fs.fail_on(Op::Rename, r.refused);
+        dirset(l, dir());
+        optimize(fs, dir(), l);
+        // nva03 keeps its number with its notes, the step counting as done: nva07 takes 02.
+        EXPECT_EQ(names(), (Names{"nva00usr.mek", "nva02usr.fil", "nva02usr.mek", "nva03usr.fil",
+                                  "nva03usr.mek"}))
+            << r.name;
+        EXPECT_EQ(content("nva03usr.fil"), "nva03usr.fil") << r.name;
+        EXPECT_EQ(content("nva02usr.fil"), "nva07usr.fil") << r.name;
+    }
 }
 
 TEST_F(RenumberTest, EntriesAfterAChassisHundredthKeepTheirNames) {

@@ -2,6 +2,7 @@
 #include "app/mech_commands.h"
 
 #include "app/tell.h"
+#include "files/copy_delete.h"
 #include "files/move.h"
 #include "files/naming.h"
 #include "files/path.h"
@@ -13,7 +14,6 @@ namespace {
 
 // Two digits number a chassis' own mechs: a move needs one number free.
 constexpr int kMostMechs = 100;
-constexpr int kCopyNumber = kMostMechs - 1;
 
 }  // namespace
 
@@ -52,9 +52,8 @@ void MechCommands::complete_move() {
     const files::MoveOutcome out =
         files::move_files(fs_, settings_.mekfolder, moveprefix, l, main_.selindex);
     const std::string stranded =
-        "The mech could not be moved, and its files could not all get "
-        "their names back. Look for " +
-        movetempmek + " and " + movetempfil + ".";
+        "The mech could not be moved, and its files could not all get their names back. The "
+        "next start puts them back in the list.";
     if (!out.completed) {
         commcancel_Click();
         tell(desktop_,
@@ -84,9 +83,7 @@ void MechCommands::commcopy_Click() {
     FormMain& f = main_.formmain;
     f.commcopy.set_enabled(false);
     if (!main_.mechpath.empty()) {
-        const std::string copy =
-            files::mekfilename(files::mekcode(f.File1.filename()), kCopyNumber, files::MekSet::My);
-        if (!fs_.rename(main_.mechpath, files::path_join(settings_.mekfolder, copy))) {
+        if (!files::copy_mech(fs_, settings_.mekfolder, files::path_name(main_.mechpath))) {
             // Nothing changed: the mech stays selected and Copy may be tried again.
             f.commcopy.set_enabled(true);
             tell(desktop_,
@@ -115,15 +112,12 @@ void MechCommands::commdelete_Click() {
     if (!main_.mechpath.empty() &&
         desktop_.message_box("Are you sure you want to delete " + f.List1.text(), "Mech delete",
                              toolkit::kStyleYesNoStopDefaultNo) == toolkit::kAnswerYes) {
-        const bool deleted = fs_.remove(main_.mechpath);
         // From here on failures are skipped. A mech still there keeps its notes and its
-        // number.
-        if (deleted) {
-            fs_.remove(
-                files::path_join(settings_.mekfolder, files::notes_name(f.File1.filename())));
-        } else {
-            tell(desktop_, "The mech file could not be deleted.", "Mech delete");
-        }
+        // number; notes that outlive their mech are set aside.
+        const bool deleted =
+            files::delete_mech(fs_, settings_.mekfolder, files::path_name(main_.mechpath)) !=
+            files::DeleteResult::NotDeleted;
+        if (!deleted) tell(desktop_, "The mech file could not be deleted.", "Mech delete");
         main_.mechpath.clear();
         f.File1.refresh();
         f.filemy.refresh();

@@ -60,11 +60,12 @@ private:
         const bool at_from = names_.has(from);
         const bool at_to = names_.has(to);
         if (at_from != at_to) {
-            const std::string notes = notes_of(at_from ? from : to);
+            const std::string& mech = at_from ? from : to;
+            const std::string notes = notes_of(mech);
             if (!names_.has(notes) &&
                 fs_.rename(path_join(folder_, pending), path_join(folder_, notes))) {
                 names_.renamed(pending, notes);
-                lines_.push_back(pending + ": notes put back beside their mech, as " + notes);
+                lines_.push_back(pending + ": notes put back with their mech " + mech);
                 return;
             }
         }
@@ -107,7 +108,7 @@ private:
                 placed = mech_name(code, n);
         }
         lines_.push_back(placed.empty() ? temp + ": a mech that could not be put back in its list"
-                                        : temp + ": a mech put back in its list, as " + placed);
+                                        : temp + ": a mech put back in its list as " + placed);
     }
 
     void move(std::vector<std::string>& others, int i, int to) {

@@ -109,8 +109,11 @@ TEST_F(RepairTest, EachLineNamesTheFileAndWhereItWent) {
     put("nva00usr.mek", "A");
     put("nva01usr.xxx", "B");
     put("nva02usr.yyy", "notes");
+    put("nva03usr.mek~nva00usr.mek.notes", "notes of A");
     const auto lines = repair_folder(fs, dir());
-    EXPECT_EQ(lines, (Names{"nva01usr.xxx: a mech put back in its list, as nva01usr.mek",
+    EXPECT_EQ(lines, (Names{"nva03usr.mek~nva00usr.mek.notes: notes put back with their mech "
+                            "nva00usr.mek",
+                            "nva01usr.xxx: a mech put back in its list as nva01usr.mek",
                             "nva02usr.yyy: notes of no mech, set aside as nva02usr.orphan.fil"}));
 }
 

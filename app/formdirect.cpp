@@ -42,6 +42,9 @@ FormDirect::FormDirect(toolkit::Desktop& desktop, files::FileSystem& fs)
       Drive1(placed<files::DriveList>(form, "Drive1", {480, 720, 2535, 315}, fs)),
       Dir1(placed<files::DirList>(form, "Dir1", {480, 1080, 2535, 1380}, fs)),
       Command1(button(form, "Command1", "OK", {480, 2760, 975, 375})),
-      Command2(button(form, "Command2", "Cancel", {2040, 2760, 975, 375})) {}
+      Command2(button(form, "Command2", "Cancel", {2040, 2760, 975, 375})) {
+    Command1.set_default(true);
+    Command2.set_cancel(true);
+}
 
 }  // namespace qvn::app

@@ -46,6 +46,8 @@ FormName::FormName(toolkit::Desktop& desktop)
       Command1(button(form, "Command1", "OK", {360, 1680, 975, 375})),
       Command2(button(form, "Command2", "Cancel", {2160, 1680, 975, 375})) {
     Label1.set_font({.size = 12});
+    Command1.set_default(true);
+    Command2.set_cancel(true);
 }
 
 }  // namespace qvn::app

@@ -83,8 +83,10 @@ bool TimeBox::build(Form& f) {
     add<toolkit::CheckBox>(f, &racks, "checkrack", {2040, 360, 1935, 255}, "Alert on rack count");
     framed_label(f, &racks, "labelrack", {600, 720, 735, 255});
 
-    add<toolkit::CommandButton>(f, nullptr, "commset", {6000, 3720, 855, 375}, "Set");
-    add<toolkit::CommandButton>(f, nullptr, "commcancel", {6000, 4320, 855, 375}, "Cancel");
+    add<toolkit::CommandButton>(f, nullptr, "commset", {6000, 3720, 855, 375}, "Set")
+        .set_default(true);
+    add<toolkit::CommandButton>(f, nullptr, "commcancel", {6000, 4320, 855, 375}, "Cancel")
+        .set_cancel(true);
     return true;
 }
 

@@ -53,6 +53,9 @@ HelpViewer::HelpViewer(toolkit::Desktop& desktop, files::FileSystem& fs)
     topictext.set_locked(true);
     searchtext.set_visible(false);
     commfind.set_visible(false);
+    // Return in the index searches; Escape closes.
+    commfind.set_default(true);
+    commclose.set_cancel(true);
     arrange();
 
     commcontents.on_click = [this] { list_contents(); };

@@ -20,6 +20,16 @@ public:
     // The program presses a button by running its handler, as the old code called it.
     void click() { raise(on_click); }
     Input user_click() override;
+
+    // Design: Return presses the form's default button, Escape its cancel button.
+    bool is_default() const { return default_; }
+    void set_default(bool on) { default_ = on; }
+    bool is_cancel() const { return cancel_; }
+    void set_cancel(bool on) { cancel_ = on; }
+
+private:
+    bool default_ = false;
+    bool cancel_ = false;
 };
 
 // A check box holds 0 or 1. A value set from code that differs raises Click at once; a

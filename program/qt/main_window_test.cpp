@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QColor>
-#include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "files/test_folder.h"
 #include "program/program.h"
 #include "toolkit/qt/platform.h"
+#include "toolkit/qt/test_support.h"
 #include "tools/mkmek/mkmek.h"
 
 namespace qvn::app {
@@ -49,24 +52,9 @@ std::string name_of(const QColor& color) {
     return color.name().toStdString();
 }
 
-// Runs the event loop until the condition holds; false when it still fails after 10 s, a
-// bound against hanging rather than a measure of speed.
-bool process_until(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(10000);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-// Lets every posted call run: the flush of the model's changes, the timer schedule.
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using qt::test_support::on_x11;
+using qt::test_support::process_until;
+using qt::test_support::settle;
 
 std::vector<std::string> rows_of(const QListWidget& list) {
     std::vector<std::string> rows;
@@ -153,6 +141,45 @@ TEST_F(MainWindowTest, SelectingTheOverweightMechTurnsItsTonnageLightRed) {
     // What is painted, away from the text at the left.
     const QImage shown = tons.grab().toImage();
     EXPECT_EQ(name_of(shown.pixelColor(shown.width() - 3, shown.height() / 2)), kLightRed);
+}
+
+// Runs the event loop as main() does, with the user's way out started once it runs, and
+// gives the loop's exit status; -1 when it had not ended after 10 s.
+int run_until_the_end(const std::function<void()>& way_out) {
+    QTimer::singleShot(0, way_out);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    watchdog.start(10000);
+    return QApplication::exec();
+}
+
+TEST_F(MainWindowTest, ExitEndsTheRunWithStatusZeroAfterWritingTheSettings) {
+    QAction* exit = platform.action_of(program->main.formmain.exit);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(run_until_the_end([exit] { exit->trigger(); }), 0);
+    EXPECT_TRUE(desktop.quitting());
+    QFile settings(QString::fromStdString(dir() + "/QVN.fil"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.size(), 12000);
+}
+
+TEST_F(MainWindowTest, CloseBoxEndsTheRunWithStatusZero) {
+    QWidget* main = platform.window_of(program->main.formmain.form);
+    ASSERT_NE(main, nullptr);
+    const int status = run_until_the_end([main] {
+        if (on_x11()) {
+            // The window manager's close, as the close box sends it.
+            qt::test_support::run_tool(
+                QStringLiteral("xdotool"),
+                {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                 QString::number(main->winId()), QStringLiteral("key"), QStringLiteral("alt+F4")});
+        } else {
+            main->close();
+        }
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(desktop.quitting());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -335,6 +336,8 @@ public:
                                                         : Qt::ScrollBarAlwaysOff);
         w()->setReadOnly(box.locked());
         w()->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // Tab goes on to the next control, as in the old text box.
+        w()->setTabChangesFocus(true);
         QObject::connect(w(), &QPlainTextEdit::textChanged, w(), [this] {
             input([this, value = from_widget_text(w()->toPlainText())] { box_.user_type(value); });
         });
@@ -375,14 +378,55 @@ private:
     bool synced_ = false;
 };
 
-class ScrollView final : public WidgetView<QScrollBar> {
+// The old bar's keys: Right, Down and Page Down move the thumb towards the maximum, Left,
+// Up and Page Up towards the minimum, Home and End to the ends. A QScrollBar turns some of
+// them the other way.
+class KeyedScrollBar final : public QScrollBar {
+public:
+    explicit KeyedScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        SliderAction action = SliderNoAction;
+        switch (event->key()) {
+            case Qt::Key_Right:
+            case Qt::Key_Down:
+                action = SliderSingleStepAdd;
+                break;
+            case Qt::Key_Left:
+            case Qt::Key_Up:
+                action = SliderSingleStepSub;
+                break;
+            case Qt::Key_PageDown:
+                action = SliderPageStepAdd;
+                break;
+            case Qt::Key_PageUp:
+                action = SliderPageStepSub;
+                break;
+            case Qt::Key_Home:
+                action = SliderToMinimum;
+                break;
+            case Qt::Key_End:
+                action = SliderToMaximum;
+                break;
+            default:
+                QScrollBar::keyPressEvent(event);
+                return;
+        }
+        triggerAction(action);
+        event->accept();
+    }
+};
+
+class ScrollView final : public WidgetView<KeyedScrollBar> {
 public:
     ScrollView(toolkit::HScrollBar& bar, QWidget* parent, InputGate& gate)
         : WidgetView(bar, parent, gate, Colors::None), bar_(bar) {
-        w()->setOrientation(Qt::Horizontal);
         // The model's Change comes when the thumb is let go, not while it is dragged.
         w()->setTracking(false);
         w()->setSingleStep(1);
+        // Tab reaches the bar; its arrow keys move it by 1, Page Up and Down by the large step.
+        w()->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(w(), &QScrollBar::valueChanged, w(),
                          [this](int value) { input([this, value] { bar_.user_scroll(value); }); });
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 
 #include "toolkit/control.h"
@@ -17,18 +18,42 @@ namespace {
 // While a handler holds the thread in a message box's own event loop the model takes no
 // tick; look again this much later.
 constexpr int kRetryMs = 10;
+// A tick waits for the windows to be painted, a turn of the loop at a time, but not for a
+// window that the window system never shows (minimised, say).
+constexpr int kPaintWaitMs = 1;
+constexpr int kMostPaintWaits = 200;
 // A far tick is looked at again after a day; the next look sets the timer anew.
 constexpr toolkit::Millis kLongestWaitMs = 24 * 60 * 60 * 1000;
 
 }  // namespace
 
-DesktopView::DesktopView(toolkit::Desktop& desktop) : desktop_(desktop) {
+// Drops the user's input to a disabled form's window before any widget sees it, so that
+// the window need not be disabled in Qt, which would grey every text and picture in it.
+class DesktopView::InputFilter final : public QObject {
+public:
+    explicit InputFilter(const DesktopView& view) : view_(view) {}
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        return view_.blocks(receiver, *event);
+    }
+
+private:
+    const DesktopView& view_;
+};
+
+DesktopView::DesktopView(toolkit::Desktop& desktop)
+    : desktop_(desktop), input_filter_(std::make_unique<InputFilter>(*this)) {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->installEventFilter(input_filter_.get());
+    }
     tick_timer_.setSingleShot(true);
     tick_timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick_timer_, &QTimer::timeout, &context_, [this] { tick(); });
 }
 
 DesktopView::~DesktopView() {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->removeEventFilter(input_filter_.get());
+    }
     tick_timer_.stop();
     views_.clear();
     windows_.clear();
@@ -77,8 +102,10 @@ void DesktopView::timers_changed() {
 }
 
 void DesktopView::quit_requested() {
+    // Not quit(): that asks every window to close first, and ours leave their closing to
+    // the model, so Qt would refuse. The model has decided; the loop ends with status 0.
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void DesktopView::control_input(toolkit::Control& control, const std::function<void()>& input) {
@@ -128,8 +155,64 @@ void DesktopView::tick() {
         tick_timer_.start(kRetryMs);
         return;
     }
+    // A handler may hold the thread for seconds (a scan pass with its alert): what the
+    // last one changed is painted and on screen first.
+    flush();
+    if (unpainted() && paint_waits_ < kMostPaintWaits) {
+        ++paint_waits_;
+        tick_timer_.start(kPaintWaitMs);
+        return;
+    }
+    paint_waits_ = 0;
     desktop_.run_due_timers();
     schedule_timers();
+}
+
+bool DesktopView::unpainted() const {
+    for (const auto& [form, window] : windows_) {
+        if (window->isVisible() && !window->painted()) return true;
+    }
+    return false;
+}
+
+FormWindow* DesktopView::disabled_window(const FormWindow* besides) const {
+    for (const auto& [form, window] : windows_) {
+        if (window.get() != besides && window->isVisible() && !form->enabled()) {
+            return window.get();
+        }
+    }
+    return nullptr;
+}
+
+bool DesktopView::blocks(QObject* receiver, const QEvent& event) const {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+            break;
+        default:
+            return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(receiver);
+    if (widget == nullptr) return false;
+    const auto* window = dynamic_cast<const FormWindow*>(widget->window());
+    if (window == nullptr) return false;
+    // Only a living form is read.
+    auto it = windows_.find(&window->form());
+    return it != windows_.end() && it->second.get() == window && alive(it->first) &&
+           !window->form().enabled();
 }
 
 bool DesktopView::alive(const toolkit::Form* form) const {
@@ -182,10 +265,11 @@ void DesktopView::flush() {
     for (const toolkit::Control* control : controls) {
         if (auto it = views_.find(control); it != views_.end()) it->second->sync();
     }
-    // Windows last, so that each shows with its controls up to date.
+    // Windows last, so that each shows with its controls up to date. A window that opens
+    // while another stands disabled is the dialog that disabled it.
     for (toolkit::Form* form : forms) {
         if (!alive(form)) continue;
-        if (FormWindow* window = window_of(*form)) window->sync();
+        if (FormWindow* window = window_of(*form)) window->sync(disabled_window(window));
     }
     for (toolkit::Form* form : focus) {
         if (!alive(form)) continue;

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include <QEvent>
 #include <QIcon>
 #include <QObject>
 #include <QTimer>
@@ -55,11 +56,20 @@ private:
     void schedule_timers();
     void tick();
     bool alive(const toolkit::Form* form) const;
+    // True while a shown window has not been painted yet.
+    bool unpainted() const;
+    // The shown window of a disabled form, other than besides; null when there is none.
+    FormWindow* disabled_window(const FormWindow* besides) const;
+    // True for the user's input to a window whose form is disabled.
+    bool blocks(QObject* receiver, const QEvent& event) const;
     // Drops the windows of forms that no longer exist, before any pointer of theirs is read.
     void prune();
     FormWindow& build(toolkit::Form& form);
 
+    class InputFilter;
+
     toolkit::Desktop& desktop_;
+    std::unique_ptr<InputFilter> input_filter_;
     QObject context_;  // posted calls die with the view
     QTimer tick_timer_;
     QIcon icon_;
@@ -70,6 +80,7 @@ private:
     std::unordered_set<const toolkit::Form*> dirty_form_set_;
     std::unordered_set<const toolkit::Control*> dirty_control_set_;
     std::vector<toolkit::Form*> focus_;
+    int paint_waits_ = 0;
     bool flush_posted_ = false;
     bool schedule_posted_ = false;
     bool flushing_ = false;

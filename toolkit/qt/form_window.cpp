@@ -5,20 +5,24 @@
 #include <unordered_map>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "toolkit/controls.h"
 #include "toolkit/qt/convert.h"
 
 namespace qvn::qt {
 
 namespace {
 
-Qt::WindowFlags flags_for(const toolkit::WindowStyle& style) {
-    // A tool window keeps off the taskbar; it has no parent, so it stands on its own.
-    Qt::WindowFlags flags = style.taskbar ? Qt::Window : Qt::Tool;
+// A tool window keeps off the taskbar. Only a dialog or a tool window is made transient for
+// its owner, so a window that opens with one is a dialog.
+Qt::WindowFlags flags_for(const toolkit::WindowStyle& style, bool owned) {
+    Qt::WindowFlags flags = !style.taskbar ? Qt::Tool : owned ? Qt::Dialog : Qt::Window;
     if (!style.title_bar) return flags | Qt::FramelessWindowHint;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (style.close_box) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
@@ -30,7 +34,7 @@ Qt::WindowFlags flags_for(const toolkit::WindowStyle& style) {
 }  // namespace
 
 FormWindow::FormWindow(toolkit::Form& form, InputGate& gate)
-    : QWidget(nullptr, flags_for(form.style())), form_(form), gate_(gate) {
+    : QWidget(nullptr, flags_for(form.style(), false)), form_(form), gate_(gate) {
     setObjectName(to_qstring(form.name()));
     own_border_ = !form.style().title_bar && form.style().border;
     auto* layout = new QVBoxLayout(this);
@@ -43,9 +47,12 @@ FormWindow::FormWindow(toolkit::Form& form, InputGate& gate)
     build_views();
 }
 
-// The views go before the widgets they point at, which their parents delete.
+// The views go before the widgets they point at, which their parents delete. A dialog
+// window standing on this one belongs to the view, not to this window.
 FormWindow::~FormWindow() {
     views_.clear();
+    for (FormWindow* dialog : findChildren<FormWindow*>(Qt::FindDirectChildrenOnly))
+        dialog->setParent(nullptr);
 }
 
 QMenuBar* FormWindow::menu_bar() {
@@ -103,13 +110,12 @@ QSize FormWindow::widget_size() const {
     return {std::max(width, 1), std::max(height, 1)};
 }
 
-void FormWindow::sync() {
+void FormWindow::sync(QWidget* owner) {
     syncing_ = true;
     setWindowTitle(to_qstring(form_.caption()));
     QPalette palette;
     palette.setColor(QPalette::Window, to_qcolor(form_.backcolor()));
     setPalette(palette);
-    setEnabled(form_.enabled());
 
     // Only a size the model changed is applied: a user's resizing stays until then.
     const QSize size = widget_size();
@@ -126,8 +132,61 @@ void FormWindow::sync() {
         placed_at_ = at;
         move(at);
     }
-    setVisible(form_.loaded() && form_.visible());
+    const bool shown = form_.loaded() && form_.visible();
+    const bool opens = shown && !isVisible();
+    if (opens) {
+        set_owner(owner);
+        painted_ = false;
+    }
+    setVisible(shown);
     syncing_ = false;
+    if (opens && form_.enabled()) take_focus();
+}
+
+void FormWindow::set_owner(QWidget* owner) {
+    // Set while the window is hidden: the window system reads both as it maps the window.
+    // A parent keeps a window a window; Qt makes it transient for the parent's.
+    if (parentWidget() != owner) setParent(owner, flags_for(form_.style(), owner != nullptr));
+    setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::NonModal);
+}
+
+void FormWindow::take_focus() {
+    raise();
+    activateWindow();
+    for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QWidget* FormWindow::marked_button(bool cancel) const {
+    for (const auto& view : views_) {
+        const auto* button = dynamic_cast<const toolkit::CommandButton*>(&view->control());
+        if (button == nullptr || !(cancel ? button->is_cancel() : button->is_default())) continue;
+        if (button->reachable()) return view->widget();
+    }
+    return nullptr;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    // What the focused control left unhandled comes here.
+    QWidget* target = nullptr;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            target = qobject_cast<QPushButton*>(focusWidget());
+            if (target == nullptr) target = marked_button(false);
+        } else if (event->key() == Qt::Key_Escape) {
+            target = marked_button(true);
+        }
+    }
+    if (auto* button = qobject_cast<QPushButton*>(target)) {
+        button->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FormWindow::set_program_icon(const QIcon& icon) {
@@ -153,6 +212,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 
 void FormWindow::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
+    painted_ = true;
     if (!own_border_) return;
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Shadow));

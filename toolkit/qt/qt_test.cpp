@@ -1,20 +1,24 @@
 // Smoke tests of the Qt binding on the offscreen platform: the user's input reaches the
 // model as its events, the model's changes reach the widgets, time passes on the loop.
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,7 @@
 #include "toolkit/desktop.h"
 #include "toolkit/form.h"
 #include "toolkit/qt/platform.h"
+#include "toolkit/qt/test_support.h"
 #include "toolkit/timer.h"
 
 namespace qvn::qt {
@@ -29,23 +34,9 @@ namespace {
 
 using toolkit::Rect;
 
-// Runs the event loop until the condition holds; false when it still fails after 5 s.
-bool process_until(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(5000);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-// Lets every posted call run: the flush, the timer schedule.
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+using test_support::on_x11;
+using test_support::process_until;
+using test_support::settle;
 
 // A stand-in for the file lists, which fill themselves from the folder.
 class FakeList final : public toolkit::ListControl {
@@ -143,24 +134,216 @@ TEST_F(QtBindingTest, ChangesReachTheWidgetsOnceControlReturnsToTheLoop) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("QVN Scanner"));
 }
 
-TEST_F(QtBindingTest, DisabledFormTakesNoClick) {
+TEST_F(QtBindingTest, DisabledFormKeepsItsLookAndTakesNoInput) {
+    auto& label = form.add<toolkit::Label>(nullptr, "countlabel");
+    label.set_caption("Total Mechs");
+    label.set_place(Rect{150, 0, 1500, 300});
+    auto& list = form.add<toolkit::ListBox>(nullptr, "List1");
+    list.set_place(Rect{150, 300, 1500, 900});
+    for (const char* entry : {"Atlas", "Bushwacker"})
+        list.add_item(entry);
     auto& button = form.add<toolkit::CommandButton>(nullptr, "Command1");
-    button.set_place(Rect{150, 150, 1500, 450});
+    button.set_caption("Copy");
+    button.set_place(Rect{150, 1350, 1500, 450});
     int clicks = 0;
     button.on_click = [&] { ++clicks; };
+    int selections = 0;
+    list.on_click = [&] { ++selections; };
     QWidget& window = show(form);
     auto& push = widget<QPushButton>(button);
+    auto& rows = widget<QListWidget>(list);
+    const QImage enabled = window.grab().toImage();
 
     form.set_enabled(false);
     settle();
-    EXPECT_FALSE(window.isEnabled());
+    EXPECT_EQ(window.grab().toImage(), enabled) << "the disabled window changed its look";
     QTest::mouseClick(&push, Qt::LeftButton);
+    QTest::mouseClick(rows.viewport(), Qt::LeftButton, {},
+                      rows.visualItemRect(rows.item(1)).center());
+    QTest::keyClick(&rows, Qt::Key_Down);
+    settle();
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(selections, 0);
+    EXPECT_EQ(list.list_index(), -1);
 
     form.set_enabled(true);
     settle();
     QTest::mouseClick(&push, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+// A dialog of the program: it disables the main window while it is open.
+struct Dialog {
+    explicit Dialog(toolkit::Desktop& desktop)
+        : form(desktop, "Formname"),
+          newnametext(form.add<toolkit::TextBox>(nullptr, "newnametext")),
+          ok(form.add<toolkit::CommandButton>(nullptr, "Command1")),
+          cancel(form.add<toolkit::CommandButton>(nullptr, "Command2")) {
+        form.set_style(toolkit::kBareDialog);
+        form.set_place(Rect{2910, 2685, 3465, 2205});
+        newnametext.set_place(Rect{360, 960, 2775, 375});
+        ok.set_caption("OK");
+        ok.set_place(Rect{360, 1680, 975, 375});
+        ok.set_default(true);
+        cancel.set_caption("Cancel");
+        cancel.set_place(Rect{2160, 1680, 975, 375});
+        cancel.set_cancel(true);
+    }
+    toolkit::Form form;
+    toolkit::TextBox& newnametext;
+    toolkit::CommandButton& ok;
+    toolkit::CommandButton& cancel;
+};
+
+TEST_F(QtBindingTest, DialogThatDisablesTheMainWindowStaysInFrontOfIt) {
+    form.set_place(Rect{1500, 1500, 6000, 4500});
+    auto& button = form.add<toolkit::CommandButton>(nullptr, "commname");
+    button.set_place(Rect{150, 150, 1500, 450});
+    Dialog dialog(desktop);
+    button.on_click = [&] {
+        form.set_enabled(false);
+        dialog.form.show();
+    };
+    QWidget& main = show(form);
+    QTest::mouseClick(&widget<QPushButton>(button), Qt::LeftButton);
+    ASSERT_TRUE(process_until([&] {
+        QWidget* w = platform.window_of(dialog.form);
+        return w != nullptr && w->isVisible();
+    }));
+    QWidget& shown = *platform.window_of(dialog.form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    ASSERT_NE(shown.windowHandle(), nullptr);
+    EXPECT_EQ(shown.windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_EQ(shown.windowModality(), Qt::WindowModal);
+    if (!on_x11()) return;
+
+    // A real click on the main window, beside the dialog; then a window of the test's own
+    // is activated. The window manager takes its requests in turn, so once that window is
+    // active the click has been dealt with.
+    QWidget marker;
+    marker.setGeometry(1200, 950, 40, 40);
+    marker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&marker));
+    test_support::click_screen(main.mapToGlobal(QPoint(main.width() - 10, main.height() - 10)));
+    test_support::run_tool(QStringLiteral("xdotool"),
+                           {QStringLiteral("windowactivate"), QString::number(marker.winId())});
+    ASSERT_TRUE(process_until([&] { return marker.isActiveWindow(); }));
+    const std::vector<unsigned long> order = test_support::stacking();
+    const auto at = [&](const QWidget& w) {
+        return std::find(order.begin(), order.end(), static_cast<unsigned long>(w.winId())) -
+               order.begin();
+    };
+    EXPECT_GT(at(shown), at(main)) << "the dialog went behind the main window";
+    EXPECT_LT(at(shown), static_cast<long>(order.size()));
+}
+
+TEST_F(QtBindingTest, OpeningWindowTakesTheKeyboardAndReturnAndEscapePressItsButtons) {
+    struct Row {
+        const char* name;
+        std::vector<Qt::Key> keys;
+        int oks;
+        int cancels;
+    };
+    const Row rows[] = {
+        {"Return in the name box presses OK", {Qt::Key_Return}, 1, 0},
+        {"Enter of the keypad does the same", {Qt::Key_Enter}, 1, 0},
+        {"Escape presses Cancel", {Qt::Key_Escape}, 0, 1},
+        {"Return presses the button that has the focus",
+         {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return},
+         0,
+         1},
+    };
+    // Each row its own dialog, all alive to the end: a form is known to the view by its place.
+    std::deque<Dialog> dialogs;
+    for (const Row& row : rows) {
+        Dialog& dialog = dialogs.emplace_back(desktop);
+        int oks = 0;
+        int cancels = 0;
+        dialog.ok.on_click = [&] { ++oks; };
+        dialog.cancel.on_click = [&] { ++cancels; };
+        QWidget& window = show(dialog.form);
+        QWidget* box = platform.widget_of(dialog.newnametext);
+        ASSERT_TRUE(process_until([&] { return QApplication::focusWidget() == box; }))
+            << row.name << ": the name box has no focus";
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hunter"));
+        for (Qt::Key key : row.keys) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus != nullptr ? focus : &window, key);
+        }
+        settle();
+        EXPECT_EQ(dialog.newnametext.text(), "Hunter") << row.name;
+        EXPECT_EQ(oks, row.oks) << row.name;
+        EXPECT_EQ(cancels, row.cancels) << row.name;
+        dialog.form.unload();
+        settle();
+    }
+}
+
+TEST_F(QtBindingTest, TabReachesEveryControlThatTakesInputAndTheBarTakesItsKeys) {
+    auto& notes = form.add<toolkit::TextBox>(nullptr, "Text1");
+    notes.set_multiline(true);
+    notes.set_place(Rect{0, 0, 3000, 900});
+    auto& caption = form.add<toolkit::Label>(nullptr, "Label1");
+    caption.set_place(Rect{0, 900, 3000, 255});
+    auto& bar = form.add<toolkit::HScrollBar>(nullptr, "HScroll3");
+    bar.set_place(Rect{0, 1200, 3000, 255});
+    bar.set_range(0, 80, 5);
+    auto& box = form.add<toolkit::CheckBox>(nullptr, "checklrm");
+    box.set_caption("Alert on LRM points");
+    box.set_place(Rect{0, 1500, 3000, 255});
+    auto& list = form.add<toolkit::ListBox>(nullptr, "List1");
+    list.set_place(Rect{0, 1800, 3000, 600});
+    auto& button = form.add<toolkit::CommandButton>(nullptr, "commset");
+    button.set_place(Rect{0, 2400, 1500, 375});
+    show(form);
+
+    const std::vector<const toolkit::Control*> order{&notes, &bar, &box, &list, &button, &notes};
+    ASSERT_TRUE(
+        process_until([&] { return QApplication::focusWidget() == platform.widget_of(notes); }));
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), platform.widget_of(*order[i]))
+            << "Tab " << i << " should reach " << order[i]->name();
+    }
+    EXPECT_EQ(notes.text(), "") << "Tab typed into the notes box";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), platform.widget_of(bar));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(bar.value(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(bar.value(), 6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(bar.value(), 5);
+}
+
+TEST_F(QtBindingTest, WindowIsPaintedBeforeTheNextTickRunsAHandler) {
+    // As the scanner: shown, and a pass that holds the thread due at once.
+    form.set_place(Rect{1500, 1500, 4095, 1740});
+    auto& label = form.add<toolkit::Label>(nullptr, "Label2");
+    label.set_caption("Cheat Scan Active");
+    label.set_place(Rect{120, 120, 3855, 1200});
+    auto& timer = form.add<toolkit::Timer>("Timer4");
+    timer.set_interval(1);
+    double grey_share = -1;
+    timer.on_timer = [&] {
+        timer.set_timer_enabled(false);
+        QWidget* window = platform.window_of(form);
+        // What the screen shows, read back from the display.
+        const QImage seen = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+        int grey = 0;
+        for (int y = 0; y < seen.height(); ++y) {
+            for (int x = 0; x < seen.width(); ++x)
+                grey += seen.pixelColor(x, y) == QColor(0xC0, 0xC0, 0xC0) ? 1 : 0;
+        }
+        grey_share = seen.isNull() ? 0 : 1.0 * grey / (seen.width() * seen.height());
+    };
+    desktop.run_handler([&] {
+        form.show();
+        timer.set_timer_enabled(true);
+    });
+    ASSERT_TRUE(process_until([&] { return grey_share >= 0; }));
+    EXPECT_GT(grey_share, 0.5) << "the window was not painted when the tick came";
 }
 
 TEST_F(QtBindingTest, UsersSelectionRunsClickOnceAndSelectionFromCodeIsNotEchoed) {

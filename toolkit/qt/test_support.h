@@ -1,0 +1,70 @@
+// What the Qt tests share: turning the event loop until something holds, and on a real
+// display (the xcb run under a window manager) the tools that act and look as a user would.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace qvn::qt::test_support {
+
+// Runs the event loop until the condition holds; false when it still fails after 10 s, a
+// bound against hanging rather than a measure of speed.
+inline bool process_until(const std::function<bool()>& condition) {
+    const QDeadlineTimer deadline(10000);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Lets every posted call run: the flush of the model's changes, the timer schedule.
+inline void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// True on a real X display, where a window manager frames and stacks the windows.
+inline bool on_x11() {
+    return QGuiApplication::platformName() == QStringLiteral("xcb");
+}
+
+// Runs an X tool (xdotool, xprop) to its end and gives its output.
+inline std::string run_tool(const QString& program, const QStringList& arguments) {
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000)) return {};
+    return tool.readAllStandardOutput().toStdString();
+}
+
+// The window manager's stacking order, bottom first, as X window ids.
+inline std::vector<unsigned long> stacking() {
+    const std::string out =
+        run_tool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-notype"),
+                                           QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    std::vector<unsigned long> ids;
+    for (std::size_t at = out.find("0x"); at != std::string::npos; at = out.find("0x", at + 2))
+        ids.push_back(std::stoul(out.substr(at), nullptr, 16));
+    return ids;
+}
+
+// A real click of the pointer at a point of the screen, through the X server.
+inline void click_screen(const QPoint& at) {
+    run_tool(QStringLiteral("xdotool"),
+             {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+              QStringLiteral("click"), QStringLiteral("1")});
+}
+
+}  // namespace qvn::qt::test_support

@@ -74,7 +74,6 @@ void MainWindow::chassis_Click(int chassisnum) {
     f.File1.set_pattern(files::chassis_pattern(
         row.chassiscode, listsource == ListSource::My ? files::MekSet::My : files::MekSet::Enemy));
     const int count = f.File1.list_count();
-    record::forget_held(record_);
     for (int listpos = 0; listpos < count; ++listpos) {
         f.File1.set_list_index(listpos);
         record_.listfile = f.File1.filename();

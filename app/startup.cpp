@@ -3,6 +3,7 @@
 
 #include "files/renumber.h"
 #include "record/chassis.h"
+#include "record/mekimage.h"
 
 namespace qvn::app {
 
@@ -105,6 +106,8 @@ void Startup::Timer1_Timer() {
     FormMain& f = main_.formmain;
     files::Listings l = main_.listings();
     files::dirset(l, settings_.mekfolder);
+    // The files held from another folder are no files of this one.
+    record::forget_held(record_);
     main_.clearbuttons();
     main_.getbuttons();
     main_.cleardata();

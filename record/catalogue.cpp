@@ -179,16 +179,21 @@ std::optional<int> item_code(std::string_view text) {
 }
 
 void getitem(RecordState& state) {
+    if (const std::string* text = decode_item(state)) state.itemtext.assign(*text);
+}
+
+const std::string* decode_item(RecordState& state) {
     const int low = image_byte(state.mekimage, state.itempos - 1);
     const int high = image_byte(state.mekimage, state.itempos);
     const int code = high * 256 + low;
+    const std::string* text = nullptr;
     if (const ItemRow* row = find_item(code)) {
         if (row->heat_sink) {
             // Two heat-sink entries of the same code in a row mean double heat sinks.
             if (state.lastsink == code) state.doublesinks = 1;
             state.lastsink = code;
         }
-        state.itemtext.assign(row->text(code));
+        text = &row->text(code);
         state.rackcount += row->tally.racks;
         state.lrmpoints += row->tally.lrm;
         state.ssrmpoints += row->tally.ssrm;
@@ -196,6 +201,7 @@ void getitem(RecordState& state) {
     state.rackshown = state.rackcount;
     state.lrmshown = state.lrmpoints;
     state.ssrmshown = state.ssrmpoints;
+    return text;
 }
 
 void reset_tallies(RecordState& state) {

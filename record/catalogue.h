@@ -49,6 +49,9 @@ std::optional<int> item_code(std::string_view text);
 // itemtext for a code in the catalogue, adds to the totals, runs the double-heat-sink
 // test, and copies the totals into the shown values whether or not the code was found.
 void getitem(RecordState& state);
+// getitem but for the text: the item text of the code (null for a code in no row) handed
+// back for the caller to use, and itemtext left as it is.
+const std::string* decode_item(RecordState& state);
 
 // Starts the tallies of a new mech: the totals and their copies at 0 and no heat sink seen,
 // so one mech's heat sinks never mark the next as having double heat sinks.

@@ -9,31 +9,27 @@
 namespace qvn::record {
 namespace {
 
-// getitem leaves the bare item text; the entry puts its number in front, written over the
-// entry's old text so its storage serves again, and the text is cleared for the next call.
-void put_entry(RecordState& state, int k, std::string& entry) {
-    char number[8];
-    const auto [end, ec] = std::to_chars(number, number + sizeof number, k + 1);
-    (void)ec;  // k is at most 255: three digits always fit
-    entry.assign(number, end);
-    entry += " - ";
-    entry += state.itemtext;
-    state.itemtext.clear();
-}
-
-// count entries from the code whose high byte is at first, step bytes apart.
+// Each entry is getitem's text with its number in front, written over the entry's old
+// text so that its storage serves again. The text goes straight from the catalogue into the
+// entry; a code in no row shows itemtext as it stands, which the entry then clears.
 void read_entries(RecordState& state, int first, int step, int count,
                   std::vector<std::string>& entries, bool engine_test) {
     state.itempos = first;
     entries.resize(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) {
         state.loopcounter = k;
-        getitem(state);
+        const std::string* found = decode_item(state);
+        const std::string& text = found != nullptr ? *found : state.itemtext;
         state.itempos += step;
-        if (engine_test && std::string_view(state.itemtext).starts_with("Engine")) {
-            state.xlengine = 1;
-        }
-        put_entry(state, k, entries[static_cast<std::size_t>(k)]);
+        if (engine_test && std::string_view(text).starts_with("Engine")) state.xlengine = 1;
+        char number[8];
+        const auto [end, ec] = std::to_chars(number, number + sizeof number, k + 1);
+        (void)ec;  // k is at most 255: three digits always fit
+        std::string& entry = entries[static_cast<std::size_t>(k)];
+        entry.assign(number, end);
+        entry += " - ";
+        entry += text;
+        state.itemtext.clear();
     }
     state.loopcounter = count;
 }

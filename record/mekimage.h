@@ -24,7 +24,8 @@ void readmek(RecordState& state, std::span<const std::uint8_t> bytes);
 // file can't be opened for reading. Walks the file's last 1000 bytes, where the name is.
 // A file of at most 1000 bytes is then held whole for the load that follows.
 void Getname(RecordState& state, files::FileSystem& fs, const std::string& mekfolder);
-// Lets go of the files held: a new listing holds its own.
+// Lets go of the files held, for a new folder. Within one folder they are few (the names
+// the listings show) and each is held again in its place.
 void forget_held(RecordState& state);
 // The walk itself over the tail of a file: the last run of characters 32 to 126 before
 // any trailing bytes below 32, at most its last 24 characters; empty when a byte of 127 or

@@ -27,8 +27,8 @@ struct RecordState {
     std::string foundname;
     std::string listfile;
 
-    // The files of the last listing that Getname read whole, by path, with the stamp each
-    // had then: the load of one still so stamped takes these bytes instead of the disk's.
+    // The files Getname read whole, by path, with the stamp each had then: the load of one
+    // still so stamped takes these bytes instead of the disk's.
     struct HeldFile {
         files::FileStamp stamp;
         std::vector<std::uint8_t> bytes;

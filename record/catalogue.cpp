@@ -117,15 +117,15 @@ std::vector<ItemRow> build_catalog() {
     return rows;
 }
 
-// The rows, and for every 16-bit code the index of its row, so a lookup is one load.
+// The rows, and for every code up to the highest of any row the index of its row, so that
+// a lookup is one load from a table small enough to stay in the cache.
 struct Catalog {
     static constexpr std::uint8_t kNone = 0xFF;
     std::vector<ItemRow> rows = build_catalog();
-    std::array<std::uint8_t, 0x10000> row_of = index_rows(rows);
+    std::vector<std::uint8_t> row_of = index_rows(rows);
 
-    static std::array<std::uint8_t, 0x10000> index_rows(const std::vector<ItemRow>& rows) {
-        std::array<std::uint8_t, 0x10000> index;
-        index.fill(kNone);
+    static std::vector<std::uint8_t> index_rows(const std::vector<ItemRow>& rows) {
+        std::vector<std::uint8_t> index(static_cast<std::size_t>(rows.back().last) + 1, kNone);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             for (int code = rows[r].first; code <= rows[r].last; ++code)
                 index[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(r);
@@ -149,8 +149,8 @@ const std::vector<ItemRow>& itemcatalog() {
 }
 
 const ItemRow* find_item(int code) {
-    if (code < 0 || code > 0xFFFF) return nullptr;
     const Catalog& c = catalog();
+    if (code < 0 || static_cast<std::size_t>(code) >= c.row_of.size()) return nullptr;
     const std::uint8_t r = c.row_of[static_cast<std::size_t>(code)];
     return r == Catalog::kNone ? nullptr : &c.rows[r];
 }

@@ -1,7 +1,12 @@
 // Start-up, the splash, the main window's load, its one-shot timers and exit.
 #include "app/startup.h"
 
+#include <string>
+#include <vector>
+
+#include "app/tell.h"
 #include "files/renumber.h"
+#include "files/repair.h"
 #include "record/chassis.h"
 #include "record/mekimage.h"
 
@@ -104,6 +109,15 @@ void Startup::formmain_Unload() {
 
 void Startup::Timer1_Timer() {
     FormMain& f = main_.formmain;
+    // What a stopped renumbering or move left is put right before the folder is listed.
+    const std::vector<std::string> repaired = files::repair_folder(fs_, settings_.mekfolder);
+    if (!repaired.empty()) {
+        std::string text =
+            "The last work on the mech files was stopped before its end. Put right now:";
+        for (const auto& line : repaired)
+            text += "\n" + line;
+        tell(desktop_, text, "Mech files");
+    }
     files::Listings l = main_.listings();
     files::dirset(l, settings_.mekfolder);
     // The files held from another folder are no files of this one.

@@ -1,5 +1,5 @@
 # A hundred own Novas, 00 to 99; two own Dire Wolves, with a temporary name left over from
-# an earlier move beside the second.
+# an earlier move beside the second: a folder, which no start takes back as a mech.
 . "$(dirname "$0")/lib.sh"
 settings "$1" "$1/mek"
 {
@@ -7,4 +7,5 @@ settings "$1" "$1/mek"
     printf 'file drw00usr.mek\ntons 100\nname "Wolf A"\n'
     printf 'file drw01usr.mek\ntons 100\nname "Wolf B"\n'
 } | meks "$1/mek"
-printf 'left over' > "$1/mek/drw01usr.xxx"
+mkdir "$1/mek/drw01usr.xxx"
+printf 'left over' > "$1/mek/drw01usr.xxx/note"

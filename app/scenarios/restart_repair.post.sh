@@ -1,0 +1,2 @@
+. "$(dirname "$0")/lib.sh"
+listing "$1/mek"

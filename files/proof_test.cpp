@@ -10,6 +10,9 @@
 // undone.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -106,16 +109,28 @@ protected:
         form.show();
     }
 
+    // Plain system calls: these two run thousands of times.
     void lay_out(const Files& files) {
         for (const auto& f : names())
-            std::filesystem::remove(at(f));
-        for (const auto& [name, held] : files)
-            put(name, held);
+            ::unlink(at(f).c_str());
+        for (const auto& [name, held] : files) {
+            const int fd = ::open(at(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ASSERT_GE(fd, 0) << name;
+            ASSERT_EQ(::write(fd, held.data(), held.size()), static_cast<ssize_t>(held.size()));
+            ::close(fd);
+        }
     }
     Files on_disk() const {
         Files out;
-        for (const auto& f : names())
-            out[f] = content(f).value_or("");
+        for (const auto& f : names()) {
+            std::string& held = out[f];
+            const int fd = ::open(at(f).c_str(), O_RDONLY);
+            if (fd < 0) continue;
+            char buf[4096];
+            for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;)
+                held.append(buf, static_cast<std::size_t>(n));
+            ::close(fd);
+        }
         return out;
     }
 
@@ -191,11 +206,13 @@ protected:
         std::map<std::string, std::vector<std::string>> where;  // identity -> names
         for (const auto& [name, held] : after)
             where[identity(held)].push_back(name);
+        std::map<std::string, const std::string*> by_lower;  // folded name -> content
+        for (const auto& [name, held] : after)
+            by_lower[lower(name)] = &held;
         const auto mech_at = [&](const std::string& stem) -> const std::string* {
-            for (const std::string ext : {".mek", ".xxx"}) {
-                for (const auto& [name, held] : after) {
-                    if (lower(name) == lower(stem + ext)) return &held;
-                }
+            for (const char* ext : {".mek", ".xxx"}) {
+                const auto it = by_lower.find(lower(stem) + ext);
+                if (it != by_lower.end()) return it->second;
             }
             return nullptr;
         };
@@ -258,13 +275,14 @@ protected:
                 out.push_back(name + " changed");
             }
         }
+        std::set<std::string> known_ids;
+        for (const auto& [name, held] : before)
+            known_ids.insert(identity(held));
         for (const auto& [name, held] : after) {
             if (phase == Phase::AfterStart && left_over(name)) {
                 out.push_back(name + " is left under a temporary name");
             }
-            const bool known = std::any_of(before.begin(), before.end(), [&](const auto& b) {
-                return identity(b.second) == identity(held);
-            });
+            const bool known = known_ids.count(identity(held)) > 0;
             // Save and Clear make the notes of the mech they act on, beside it.
             const std::string target = before.count(t.file) ? identity(before.at(t.file)) : "";
             const auto& target_at = where[target];
@@ -492,9 +510,12 @@ Task random_task(std::mt19937& rng, const std::vector<std::string>& own,
     return t;
 }
 
-TEST_F(ProofTest, SeededRunsOnOddFoldersWithSeveralFailuresLoseNothing) {
-    constexpr int kRuns = 2000;
-    for (int seed = 1; seed <= kRuns; ++seed) {
+// The seeds in four shards of 500, which run side by side.
+class SeededProofTest : public ProofTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SeededProofTest, RunsOnOddFoldersWithSeveralFailuresLoseNothing) {
+    constexpr int kShard = 500;
+    for (int seed = GetParam() * kShard + 1; seed <= (GetParam() + 1) * kShard; ++seed) {
         std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
         std::vector<std::string> own, enemy;
         Files folder = random_folder(rng, own, enemy);
@@ -532,6 +553,8 @@ TEST_F(ProofTest, SeededRunsOnOddFoldersWithSeveralFailuresLoseNothing) {
         ASSERT_TRUE(p.empty()) << report("seed " + std::to_string(seed) + ", " + describe(t), p);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, SeededProofTest, ::testing::Range(0, 4));
 
 }  // namespace
 }  // namespace qvn::files

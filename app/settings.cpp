@@ -116,7 +116,7 @@ bool savesettings(files::FileSystem& fs, const std::string& program_folder,
                   const Settings& settings) {
     const std::optional<files::Handle> h = open_settings(fs, program_folder);
     if (!h) return false;
-    bool ok = fs.write_record(*h, 1, encode_text(settings.mekfolder));
+    bool ok = static_cast<bool>(fs.write_record(*h, 1, encode_text(settings.mekfolder)));
     int n = 2;
     for (Setting Settings::*field : kValueRecords) {
         ok = fs.write_record(*h, n++, encode_value(settings.*field)) && ok;

@@ -10,24 +10,29 @@ void FaultyFileSystem::clear_failures() {
         s.clear();
     for (auto& s : names_)
         s.clear();
-    all_.fill(false);
+    all_.fill(std::error_code());
     calls_.clear();
     stop_at_ = 0;
 }
 
-bool FaultyFileSystem::named(Op op, const std::string& path) const {
+std::error_code FaultyFileSystem::named(Op op, const std::string& path) const {
     const auto& names = names_[index(op)];
-    return names.contains(path) || names.contains(path_name(path));
+    if (const auto it = names.find(path); it != names.end()) return it->second;
+    if (const auto it = names.find(path_name(path)); it != names.end()) return it->second;
+    return {};
 }
 
-bool FaultyFileSystem::fails(Op op, std::initializer_list<const std::string*> paths) {
+std::error_code FaultyFileSystem::fails(Op op, std::initializer_list<const std::string*> paths) {
     const auto i = index(op);
     const int n = ++counts_[i];
     ++total_;
-    bool fail = all_[i] || nth_[i].contains(n) || calls_.contains(total_) ||
-                (stop_at_ > 0 && total_ >= stop_at_);
-    for (const std::string* p : paths)
-        fail = fail || named(op, *p);
+    std::error_code fail = all_[i];
+    if (const auto it = nth_[i].find(n); !fail && it != nth_[i].end()) fail = it->second;
+    if (const auto it = calls_.find(total_); !fail && it != calls_.end()) fail = it->second;
+    if (!fail && stop_at_ > 0 && total_ >= stop_at_) fail = io_error();
+    for (const std::string* p : paths) {
+        if (!fail) fail = named(op, *p);
+    }
     if (fail) ++failed_[i];
     return fail;
 }
@@ -38,14 +43,14 @@ const std::string& FaultyFileSystem::path_of(Handle h) const {
     return it == opened_.end() ? kNone : it->second;
 }
 
-std::optional<std::vector<std::string>> FaultyFileSystem::list_files(const std::string& folder,
-                                                                     const std::string& pattern) {
-    if (fails(Op::List, {&folder})) return std::nullopt;
+Result<std::vector<std::string>> FaultyFileSystem::list_files(const std::string& folder,
+                                                              const std::string& pattern) {
+    if (const auto e = fails(Op::List, {&folder})) return e;
     return inner_.list_files(folder, pattern);
 }
 
-std::optional<std::vector<std::string>> FaultyFileSystem::list_folders(const std::string& folder) {
-    if (fails(Op::List, {&folder})) return std::nullopt;
+Result<std::vector<std::string>> FaultyFileSystem::list_folders(const std::string& folder) {
+    if (const auto e = fails(Op::List, {&folder})) return e;
     return inner_.list_folders(folder);
 }
 
@@ -54,86 +59,94 @@ bool FaultyFileSystem::folder_exists(const std::string& path) {
     return inner_.folder_exists(path);
 }
 
-bool FaultyFileSystem::rename(const std::string& from, const std::string& to) {
-    if (fails(Op::Rename, {&from, &to})) return false;
+Status FaultyFileSystem::rename(const std::string& from, const std::string& to) {
+    if (const auto e = fails(Op::Rename, {&from, &to})) return e;
     return inner_.rename(from, to);
 }
 
-bool FaultyFileSystem::remove(const std::string& path) {
-    if (fails(Op::Remove, {&path})) return false;
+Status FaultyFileSystem::remove(const std::string& path) {
+    if (const auto e = fails(Op::Remove, {&path})) return e;
     return inner_.remove(path);
 }
 
-bool FaultyFileSystem::remove_matching(const std::string& folder, const std::string& pattern) {
-    if (fails(Op::Remove, {&folder})) return false;
+Status FaultyFileSystem::remove_matching(const std::string& folder, const std::string& pattern) {
+    if (const auto e = fails(Op::Remove, {&folder})) return e;
     // File by file, so that a name chosen to fail stays while the others go, as a locked
     // file would.
     const auto names = inner_.list_files(folder, pattern);
-    if (!names || names->empty()) return false;
-    bool all = true;
+    if (!names) return names.error();
+    if (names->empty()) return std::errc::no_such_file_or_directory;
+    Status all;
     for (const auto& name : *names) {
         const std::string path = path_join(folder, name);
-        if (named(Op::Remove, path) || !inner_.remove(path)) all = false;
+        const std::error_code chosen = named(Op::Remove, path);
+        const Status removed = chosen ? Status(chosen) : inner_.remove(path);
+        if (!removed && all) all = removed;  // the first cause
     }
     if (!all) ++failed_[index(Op::Remove)];
     return all;
 }
 
-std::optional<Handle> FaultyFileSystem::open_records(const std::string& path) {
-    if (fails(Op::Open, {&path})) return std::nullopt;
-    const auto h = inner_.open_records(path);
+Result<Handle> FaultyFileSystem::open_records(const std::string& path) {
+    if (const auto e = fails(Op::Open, {&path})) return e;
+    auto h = inner_.open_records(path);
     if (h) opened_[*h] = path;
     return h;
 }
 
-bool FaultyFileSystem::read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) {
-    if (fails(Op::Read, {&path_of(h)})) return false;
+Status FaultyFileSystem::read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) {
+    if (const auto e = fails(Op::Read, {&path_of(h)})) return e;
     return inner_.read_record(h, n, out);
 }
 
-bool FaultyFileSystem::write_record(Handle h, int n,
-                                    std::span<const std::uint8_t, kRecordLength> in) {
-    if (fails(Op::Write, {&path_of(h)})) return false;
+Status FaultyFileSystem::write_record(Handle h, int n,
+                                      std::span<const std::uint8_t, kRecordLength> in) {
+    if (const auto e = fails(Op::Write, {&path_of(h)})) return e;
     return inner_.write_record(h, n, in);
 }
 
-std::optional<Handle> FaultyFileSystem::open_bytes(const std::string& path, OpenMode mode) {
-    if (fails(Op::Open, {&path})) return std::nullopt;
-    const auto h = inner_.open_bytes(path, mode);
+Result<Handle> FaultyFileSystem::open_bytes(const std::string& path, OpenMode mode) {
+    if (const auto e = fails(Op::Open, {&path})) return e;
+    auto h = inner_.open_bytes(path, mode);
     if (h) opened_[*h] = path;
     return h;
 }
 
-std::optional<std::uint8_t> FaultyFileSystem::read_byte(Handle h, std::int64_t p) {
-    if (fails(Op::Read, {&path_of(h)})) return std::nullopt;
+Result<std::uint8_t> FaultyFileSystem::read_byte(Handle h, std::int64_t p) {
+    if (const auto e = fails(Op::Read, {&path_of(h)})) return e;
     return inner_.read_byte(h, p);
 }
 
-bool FaultyFileSystem::write_byte(Handle h, std::int64_t p, std::uint8_t value) {
-    if (fails(Op::Write, {&path_of(h)})) return false;
+Status FaultyFileSystem::write_byte(Handle h, std::int64_t p, std::uint8_t value) {
+    if (const auto e = fails(Op::Write, {&path_of(h)})) return e;
     return inner_.write_byte(h, p, value);
 }
 
 Handle FaultyFileSystem::OpenFile(const std::string& path, OpenMode mode) {
-    if (fails(Op::Open, {&path})) return kNoHandle;
-    const Handle h = inner_.OpenFile(path, mode);
+    if (const auto e = fails(Op::Open, {&path})) return kernel_failure(e, kNoHandle);
+    const Handle h = kernel_result(inner_.OpenFile(path, mode), kNoHandle);
     if (h != kNoHandle) opened_[h] = path;
     return h;
 }
 
 std::int64_t FaultyFileSystem::GetFileSize(Handle h) {
-    if (fails(Op::Read, {&path_of(h)})) return -1;
-    return inner_.GetFileSize(h);
+    if (const auto e = fails(Op::Read, {&path_of(h)})) return kernel_failure<std::int64_t>(e, -1);
+    return kernel_result<std::int64_t>(inner_.GetFileSize(h), -1);
+}
+
+std::int64_t FaultyFileSystem::_llseek(Handle h, std::int64_t offset) {
+    if (const auto e = fails(Op::Read, {&path_of(h)})) return kernel_failure<std::int64_t>(e, -1);
+    return kernel_result<std::int64_t>(inner_._llseek(h, offset), -1);
 }
 
 std::int64_t FaultyFileSystem::_lread(Handle h, std::span<std::uint8_t> out) {
-    if (fails(Op::Read, {&path_of(h)})) return -1;
-    return inner_._lread(h, out);
+    if (const auto e = fails(Op::Read, {&path_of(h)})) return kernel_failure<std::int64_t>(e, -1);
+    return kernel_result<std::int64_t>(inner_._lread(h, out), -1);
 }
 
-bool FaultyFileSystem::CloseHandle(Handle h) {
-    if (fails(Op::Close, {&path_of(h)})) return false;
-    const bool closed = inner_.CloseHandle(h);
+Status FaultyFileSystem::CloseHandle(Handle h) {
+    if (const auto e = fails(Op::Close, {&path_of(h)})) return e;
+    Status closed = inner_.CloseHandle(h);
     if (closed) opened_.erase(h);
     return closed;
 }

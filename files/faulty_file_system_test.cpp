@@ -171,6 +171,27 @@ TEST_F(FaultyFileSystemTest, EveryKindFailsWithItsFailureValue) {
     }
 }
 
+TEST_F(FaultyFileSystemTest, AFailureCarriesTheChosenCause) {
+    put("a.mek", "mech");
+    const auto full = std::make_error_code(std::errc::no_space_on_device);
+    const auto refused = std::make_error_code(std::errc::permission_denied);
+    fs.fail_nth(Op::Rename, 1, full);
+    fs.fail_on(Op::Open, "a.mek", refused);
+    fs.fail_all(Op::Remove);
+    EXPECT_EQ(fs.rename(at("a.mek"), at("b.mek")).error(), full);
+    EXPECT_EQ(fs.open_bytes(at("a.mek"), OpenMode::ReadOnly).error(), refused);
+    EXPECT_EQ(fs.OpenFile(at("a.mek"), OpenMode::ReadOnly), kNoHandle);
+    EXPECT_EQ(fs.GetLastError(), refused);
+    EXPECT_EQ(fs.remove(at("a.mek")).error(), std::make_error_code(std::errc::io_error))
+        << "an I/O error unless told otherwise";
+    EXPECT_EQ(names(), (Names{"a.mek"}));
+
+    fs.clear_failures();
+    EXPECT_EQ(fs.OpenFile(at("gone.mek"), OpenMode::ReadOnly), kNoHandle);
+    EXPECT_EQ(fs.GetLastError(), std::make_error_code(std::errc::no_such_file_or_directory))
+        << "a real failure's own cause";
+}
+
 TEST_F(FaultyFileSystemTest, ForwardsWhatIsNotChosenToFail) {
     put("a.mek", "mech");
     const Handle h = fs.OpenFile(at("a.mek"), OpenMode::ReadOnly);

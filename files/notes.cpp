@@ -42,9 +42,9 @@ bool write_notes(FileSystem& fs, const std::string& mekfolder, const FileList& F
     if (!path) return false;
     const auto h = fs.open_records(*path);
     if (!h) return false;
-    const bool written = fs.write_record(*h, kNotesRecord, r);
+    const Status written = fs.write_record(*h, kNotesRecord, r);
     fs.CloseHandle(*h);
-    return written;
+    return static_cast<bool>(written);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void loadnotes(FileSystem& fs, const std::string& mekfolder, const FileList& Fil
     const auto path = notes_path(mekfolder, File1);
     if (const auto h = path ? fs.open_records(*path) : std::nullopt) {
         Record r{};
-        const bool read = fs.read_record(*h, kNotesRecord, r);
+        const Status read = fs.read_record(*h, kNotesRecord, r);
         fs.CloseHandle(*h);
         if (read) {
             const char* text = reinterpret_cast<const char*>(r.data());

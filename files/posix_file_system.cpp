@@ -56,11 +56,11 @@ private:
 };
 
 // The names in folder whose stat (links followed) passes keep, in case-blind order.
-std::optional<std::vector<std::string>> list_where(const std::string& folder,
-                                                   const std::function<bool(const char*)>& want,
-                                                   bool (*keep)(mode_t)) {
+Result<std::vector<std::string>> list_where(const std::string& folder,
+                                            const std::function<bool(const char*)>& want,
+                                            bool (*keep)(mode_t)) {
     Dir dir(folder);
-    if (!dir.ok()) return std::nullopt;
+    if (!dir.ok()) return errno_failure();
     std::vector<std::string> names;
     const bool read = dir.each([&](const char* name, unsigned char type) {
         if (!want(name)) return;
@@ -74,7 +74,7 @@ std::optional<std::vector<std::string>> list_where(const std::string& folder,
         if (::fstatat(dir.fd(), name, &st, 0) != 0) return;  // a dangling link: no entry
         if (keep(st.st_mode)) names.emplace_back(name);
     });
-    if (!read) return std::nullopt;
+    if (!read) return errno_failure();
     std::sort(names.begin(), names.end(), less_ignoring_case);
     return names;
 }
@@ -90,70 +90,85 @@ bool same_file(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Renames without replacing: -1 with errno set when the kernel or the file system can't.
+std::error_code from_errno(int e) {
+    return failure(std::error_code(e, std::generic_category()));
+}
+
+// Renames without replacing: 0, or the errno of the failure.
 int rename_noreplace(const char* from, const char* to) {
 #if defined(__GLIBC__) && defined(RENAME_NOREPLACE)
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
 #elif defined(SYS_renameat2)
     constexpr unsigned kNoReplace = 1;  // RENAME_NOREPLACE of <linux/fs.h>
-    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, kNoReplace));
+    if (::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, kNoReplace) == 0) return 0;
 #else
     errno = ENOSYS;
-    return -1;
 #endif
+    return errno;
 }
 
 // For a file system without the no-replace rename: a hard link can't replace either.
-bool rename_by_link(const std::string& from, const std::string& to) {
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        if (::unlink(from.c_str()) == 0) return true;
-        ::unlink(to.c_str());  // put things back as they were
-        return false;
+// 0, or the errno of the failure.
+int rename_by_link(const char* from, const char* to) {
+    if (::link(from, to) == 0) {
+        if (::unlink(from) == 0) return 0;
+        const int e = errno;
+        ::unlink(to);  // put things back as they were
+        return e;
     }
-    if (errno == EEXIST) return false;
-    if (errno != EPERM && errno != EOPNOTSUPP) return false;
+    if (errno != EPERM && errno != EOPNOTSUPP) return errno;
     // Neither kind of rename is offered: look first. Only a race can slip in between.
     struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0 || errno != ENOENT) return false;
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    if (::lstat(to, &st) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return ::rename(from, to) == 0 ? 0 : errno;
 }
 
-bool read_full_at(int fd, std::uint8_t* out, std::size_t size, off_t at, std::size_t& got) {
+// Reads up to size bytes at at; got is how many came. 0, or the errno of the failure.
+int read_full_at(int fd, std::uint8_t* out, std::size_t size, off_t at, std::size_t& got) {
     got = 0;
     while (got < size) {
-        const ssize_t r = ::pread(fd, out + got, size - got, at + static_cast<off_t>(got));
+        const ssize_t r = ::pread(fd, out + got, std::min<std::size_t>(size - got, SSIZE_MAX),
+                                  at + static_cast<off_t>(got));
         if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return false;
-        if (r == 0) break;
+        if (r < 0) return errno;
+        if (r == 0) break;  // the file got shorter since it was opened
         got += static_cast<std::size_t>(r);
     }
-    return true;
+    return 0;
 }
 
-bool write_full_at(int fd, const std::uint8_t* in, std::size_t size, off_t at) {
+// 0, or the errno of the failure.
+int write_full_at(int fd, const std::uint8_t* in, std::size_t size, off_t at) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t r = ::pwrite(fd, in + done, size - done, at + static_cast<off_t>(done));
         if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
+        if (r < 0) return errno;
+        if (r == 0) return EIO;
         done += static_cast<std::size_t>(r);
     }
-    return true;
+    return 0;
 }
 
-// Opens path as a regular file only: a folder or a device is no file of ours.
-int open_regular(const std::string& path, int flags, mode_t mode = 0) {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+// How many of want bytes at at lie before size.
+std::size_t before_end(std::int64_t size, std::int64_t at, std::size_t want) {
+    if (at >= size) return 0;
+    return static_cast<std::size_t>(
+        std::min<std::int64_t>(size - at, static_cast<std::int64_t>(want)));
+}
+
+// The size a file has after writing count bytes at at.
+std::int64_t grown(std::int64_t size, std::int64_t at, std::size_t count) {
+    return std::max(size, at + static_cast<std::int64_t>(count));
+}
+
+FileStamp stamp_of(const struct stat& st) {
+    const auto ns = [](const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
 }
 
 }  // namespace
@@ -172,17 +187,17 @@ bool less_ignoring_case(const std::string& a, const std::string& b) {
 }
 
 PosixFileSystem::~PosixFileSystem() {
-    for (const auto& [h, entry] : handles_)
-        ::close(entry.first);
+    for (const auto& [h, open] : handles_)
+        ::close(open.fd);
 }
 
-std::optional<std::vector<std::string>> PosixFileSystem::list_files(const std::string& folder,
-                                                                    const std::string& pattern) {
+Result<std::vector<std::string>> PosixFileSystem::list_files(const std::string& folder,
+                                                             const std::string& pattern) {
     return list_where(
         folder, [&](const char* name) { return matches_pattern(pattern, name); }, is_file);
 }
 
-std::optional<std::vector<std::string>> PosixFileSystem::list_folders(const std::string& folder) {
+Result<std::vector<std::string>> PosixFileSystem::list_folders(const std::string& folder) {
     return list_where(
         folder, [](const char*) { return true; }, is_folder);
 }
@@ -192,53 +207,64 @@ bool PosixFileSystem::folder_exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool PosixFileSystem::rename(const std::string& from, const std::string& to) {
+Status PosixFileSystem::rename(const std::string& from, const std::string& to) {
     struct stat source {};
-    if (::lstat(from.c_str(), &source) != 0) return false;
-    if (path_normal(from) == path_normal(to)) return true;  // its own name: nothing to do
-
-    // The new name must not be taken in any letter case, unless by the file itself (a
-    // rename that changes only the case of its name).
-    const std::string name = path_name(to);
-    if (name.empty()) return false;
-    Dir dir(path_folder(to));
-    if (!dir.ok()) return false;
-    bool taken = false;
-    const bool read = dir.each([&](const char* entry, unsigned char) {
-        if (taken || !equal_ignoring_case(entry, name)) return;
-        struct stat st {};
-        if (::fstatat(dir.fd(), entry, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            taken = true;
-            return;
-        }
-        taken = !(same_file(st, source) && equal_ignoring_case(path_name(from), name));
-    });
-    if (!read || taken) return false;
-
-    if (rename_noreplace(from.c_str(), to.c_str()) == 0) return true;
-    if (errno == EEXIST) {
-        // On a case-blind file system the new spelling finds the file itself.
-        struct stat target {};
-        if (::lstat(to.c_str(), &target) == 0 && same_file(target, source) &&
-            equal_ignoring_case(path_name(from), name)) {
-            return ::rename(from.c_str(), to.c_str()) == 0;
-        }
-        return false;
+    if (path_normal(from) == path_normal(to)) {  // its own name: nothing to do
+        if (::lstat(from.c_str(), &source) != 0) return errno_failure();
+        return {};
     }
-    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) return rename_by_link(from, to);
-    return false;
+    const std::string name = path_name(to);
+    if (name.empty()) return std::errc::invalid_argument;
+    const std::string folder = path_folder(to);
+    const bool from_here = path_normal(path_folder(from)) == path_normal(folder);
+    // A rename that changes only the letter case of a name finds its own entry there.
+    const bool case_only = from_here && equal_ignoring_case(path_name(from), name);
+
+    // The new name must not be taken in any letter case, unless by the file itself.
+    const std::string from_name = path_name(from);
+    const auto taken = names_.taken(folder, name, from_here ? &from_name : nullptr);
+    if (!taken) return taken.error();
+    if (*taken) {
+        if (::lstat(from.c_str(), &source) != 0) return errno_failure();  // gone says more
+        return std::errc::file_exists;
+    }
+
+    const int e = rename_way_ == NoReplaceRename::Kernel
+                      ? rename_noreplace(from.c_str(), to.c_str())
+                      : EINVAL;
+    const int moved = (e == EINVAL || e == ENOSYS || e == EOPNOTSUPP)
+                          ? rename_by_link(from.c_str(), to.c_str())
+                          : e;
+    if (moved == 0) {
+        names_.renamed(folder, from_name, from_here, name);
+        return {};
+    }
+    if (moved != EEXIST) return from_errno(moved);
+    // The folder holds the name after all: it changed since its names were read, or a
+    // case-blind file system finds the file itself under its new spelling.
+    names_.forget();
+    struct stat target {};
+    if (case_only && ::lstat(from.c_str(), &source) == 0 && ::lstat(to.c_str(), &target) == 0 &&
+        same_file(target, source)) {
+        if (::rename(from.c_str(), to.c_str()) != 0) return errno_failure();
+        return {};
+    }
+    return std::errc::file_exists;
 }
 
-bool PosixFileSystem::remove(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+Status PosixFileSystem::remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) return errno_failure();
+    return {};
 }
 
-bool PosixFileSystem::remove_matching(const std::string& folder, const std::string& pattern) {
+Status PosixFileSystem::remove_matching(const std::string& folder, const std::string& pattern) {
     const auto names = list_files(folder, pattern);
-    if (!names || names->empty()) return false;
-    bool all = true;
+    if (!names) return names.error();
+    if (names->empty()) return std::errc::no_such_file_or_directory;
+    Status all;
     for (const auto& name : *names) {
-        if (!remove(path_join(folder, name))) all = false;
+        const Status removed = remove(path_join(folder, name));
+        if (!removed && all) all = removed;  // the first cause
     }
     return all;
 }
@@ -255,8 +281,9 @@ std::string PosixFileSystem::current_folder() {
     }
 }
 
-bool PosixFileSystem::set_current_folder(const std::string& path) {
-    return ::chdir(path.c_str()) == 0;
+Status PosixFileSystem::set_current_folder(const std::string& path) {
+    if (::chdir(path.c_str()) != 0) return errno_failure();
+    return {};
 }
 
 std::string PosixFileSystem::program_folder() {
@@ -273,123 +300,159 @@ std::string PosixFileSystem::program_folder() {
     }
 }
 
-Handle PosixFileSystem::add_handle(int fd, Kind kind) {
+Result<Handle> PosixFileSystem::open_as(const std::string& path, int flags, Kind kind) {
+    // Non-blocking, so that a FIFO or a device under the name opens at once instead of
+    // waiting for a writer; fstat then turns it away. A regular file ignores the flag.
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        // A folder or a socket under the name is no file of ours, as below.
+        if (errno == EISDIR || errno == ENXIO) return std::errc::no_such_file_or_directory;
+        return errno_failure();
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const auto error = errno_failure();
+        ::close(fd);
+        return error;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::errc::no_such_file_or_directory;
+    }
     Handle h = 1;
-    for (const auto& [used, entry] : handles_) {
+    for (const auto& [used, open] : handles_) {
         if (used != h) break;
         ++h;
     }
-    handles_.emplace(h, std::make_pair(fd, kind));
+    handles_.emplace(h, Open{fd, kind, static_cast<std::int64_t>(st.st_size), 0, stamp_of(st)});
     return h;
 }
 
-int PosixFileSystem::descriptor(Handle h, Kind kind) const {
+PosixFileSystem::Open* PosixFileSystem::opened(Handle h, Kind kind) {
     const auto it = handles_.find(h);
-    if (it == handles_.end() || it->second.second != kind) return -1;
-    return it->second.first;
+    if (it == handles_.end() || it->second.kind != kind) return nullptr;
+    return &it->second;
 }
 
-std::optional<Handle> PosixFileSystem::open_records(const std::string& path) {
-    const int fd = open_regular(path, O_RDWR | O_CREAT, 0666);
-    if (fd < 0) return std::nullopt;
-    return add_handle(fd, Kind::Records);
+Result<Handle> PosixFileSystem::open_records(const std::string& path) {
+    return open_as(path, O_RDWR | O_CREAT, Kind::Records);
 }
 
-bool PosixFileSystem::read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) {
-    const int fd = descriptor(h, Kind::Records);
-    if (fd < 0 || n < 1) return false;
+Status PosixFileSystem::read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) {
+    Open* f = opened(h, Kind::Records);
+    if (f == nullptr) return std::errc::bad_file_descriptor;
+    if (n < 1) return std::errc::invalid_argument;
     std::array<std::uint8_t, kRecordLength> buf{};
+    const auto at = static_cast<std::int64_t>(n - 1) * static_cast<std::int64_t>(kRecordLength);
     std::size_t got = 0;
-    const auto at = static_cast<off_t>(n - 1) * static_cast<off_t>(kRecordLength);
-    if (!read_full_at(fd, buf.data(), buf.size(), at, got)) return false;
-    // What lies beyond the end stays zero.
+    // What lies beyond the end stays zero, unread.
+    if (const int e = read_full_at(f->fd, buf.data(), before_end(f->size, at, buf.size()),
+                                   static_cast<off_t>(at), got)) {
+        return from_errno(e);
+    }
     std::copy(buf.begin(), buf.end(), out.begin());
-    return true;
+    return {};
 }
 
-bool PosixFileSystem::write_record(Handle h, int n,
-                                   std::span<const std::uint8_t, kRecordLength> in) {
-    const int fd = descriptor(h, Kind::Records);
-    if (fd < 0 || n < 1) return false;
-    const auto at = static_cast<off_t>(n - 1) * static_cast<off_t>(kRecordLength);
-    return write_full_at(fd, in.data(), in.size(), at);
+Status PosixFileSystem::write_record(Handle h, int n,
+                                     std::span<const std::uint8_t, kRecordLength> in) {
+    Open* f = opened(h, Kind::Records);
+    if (f == nullptr) return std::errc::bad_file_descriptor;
+    if (n < 1) return std::errc::invalid_argument;
+    const auto at = static_cast<std::int64_t>(n - 1) * static_cast<std::int64_t>(kRecordLength);
+    if (const int e = write_full_at(f->fd, in.data(), in.size(), static_cast<off_t>(at))) {
+        return from_errno(e);
+    }
+    f->size = grown(f->size, at, in.size());
+    return {};
 }
 
-std::optional<Handle> PosixFileSystem::open_bytes(const std::string& path, OpenMode mode) {
-    const int fd = open_regular(path, mode == OpenMode::ReadWrite ? O_RDWR : O_RDONLY);
-    if (fd < 0) return std::nullopt;
-    return add_handle(fd, Kind::Bytes);
+Result<Handle> PosixFileSystem::open_bytes(const std::string& path, OpenMode mode) {
+    return open_as(path, mode == OpenMode::ReadWrite ? O_RDWR : O_RDONLY, Kind::Bytes);
 }
 
-std::optional<std::uint8_t> PosixFileSystem::read_byte(Handle h, std::int64_t p) {
-    const int fd = descriptor(h, Kind::Bytes);
-    if (fd < 0 || p < 1) return std::nullopt;
+Result<std::uint8_t> PosixFileSystem::read_byte(Handle h, std::int64_t p) {
+    Open* f = opened(h, Kind::Bytes);
+    if (f == nullptr) return std::errc::bad_file_descriptor;
+    if (p < 1) return std::errc::invalid_argument;
+    if (p > f->size) return std::errc::result_out_of_range;  // past the end: nothing to read
     std::uint8_t b = 0;
     std::size_t got = 0;
-    if (!read_full_at(fd, &b, 1, static_cast<off_t>(p - 1), got) || got != 1) return std::nullopt;
+    if (const int e = read_full_at(f->fd, &b, 1, static_cast<off_t>(p - 1), got)) {
+        return from_errno(e);
+    }
+    if (got != 1) return std::errc::result_out_of_range;
     return b;
 }
 
-bool PosixFileSystem::write_byte(Handle h, std::int64_t p, std::uint8_t value) {
-    const int fd = descriptor(h, Kind::Bytes);
-    if (fd < 0 || p < 1) return false;
-    return write_full_at(fd, &value, 1, static_cast<off_t>(p - 1));
+Status PosixFileSystem::write_byte(Handle h, std::int64_t p, std::uint8_t value) {
+    Open* f = opened(h, Kind::Bytes);
+    if (f == nullptr) return std::errc::bad_file_descriptor;
+    if (p < 1) return std::errc::invalid_argument;
+    if (const int e = write_full_at(f->fd, &value, 1, static_cast<off_t>(p - 1))) {
+        return from_errno(e);
+    }
+    f->size = grown(f->size, p - 1, 1);
+    return {};
+}
+
+std::int64_t PosixFileSystem::kernel_failure(std::error_code error) {
+    last_error_ = failure(error);
+    return -1;
 }
 
 Handle PosixFileSystem::OpenFile(const std::string& path, OpenMode mode) {
-    const int fd = open_regular(path, mode == OpenMode::ReadWrite ? O_RDWR : O_RDONLY);
-    if (fd < 0) return kNoHandle;
-    return add_handle(fd, Kind::Kernel);
+    const auto h = open_as(path, mode == OpenMode::ReadWrite ? O_RDWR : O_RDONLY, Kind::Kernel);
+    if (!h) {
+        kernel_failure(h.error());
+        return kNoHandle;
+    }
+    return *h;
 }
 
 std::int64_t PosixFileSystem::GetFileSize(Handle h) {
-    const int fd = descriptor(h, Kind::Kernel);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) return -1;
-    return static_cast<std::int64_t>(st.st_size);
+    const Open* f = opened(h, Kind::Kernel);
+    if (f == nullptr) return kernel_failure(std::make_error_code(std::errc::bad_file_descriptor));
+    return f->size;
+}
+
+std::int64_t PosixFileSystem::_llseek(Handle h, std::int64_t offset) {
+    Open* f = opened(h, Kind::Kernel);
+    if (f == nullptr) return kernel_failure(std::make_error_code(std::errc::bad_file_descriptor));
+    if (offset < 0) return kernel_failure(std::make_error_code(std::errc::invalid_argument));
+    f->position = offset;
+    return offset;
 }
 
 std::int64_t PosixFileSystem::_lread(Handle h, std::span<std::uint8_t> out) {
-    const int fd = descriptor(h, Kind::Kernel);
-    if (fd < 0) return -1;
+    Open* f = opened(h, Kind::Kernel);
+    if (f == nullptr) return kernel_failure(std::make_error_code(std::errc::bad_file_descriptor));
     std::size_t got = 0;
-    while (got < out.size()) {
-        const ssize_t r =
-            ::read(fd, out.data() + got, std::min<std::size_t>(out.size() - got, SSIZE_MAX));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) return -1;
-        if (r == 0) break;
-        got += static_cast<std::size_t>(r);
+    if (const int e = read_full_at(f->fd, out.data(), before_end(f->size, f->position, out.size()),
+                                   static_cast<off_t>(f->position), got)) {
+        return kernel_failure(from_errno(e));
     }
+    f->position += static_cast<std::int64_t>(got);
     return static_cast<std::int64_t>(got);
 }
 
-bool PosixFileSystem::CloseHandle(Handle h) {
+Status PosixFileSystem::CloseHandle(Handle h) {
     const auto it = handles_.find(h);
-    if (it == handles_.end()) return false;
-    const int fd = it->second.first;
+    if (it == handles_.end()) return std::errc::bad_file_descriptor;
+    const int fd = it->second.fd;
     handles_.erase(it);
     // A failed close still frees the descriptor on Linux; its data went out with each write.
-    return ::close(fd) == 0 || errno == EINTR;
+    if (::close(fd) != 0 && errno != EINTR) return errno_failure();
+    return {};
 }
-
-namespace {
-
-FileStamp stamp_of(const struct stat& st) {
-    const auto ns = [](const timespec& t) {
-        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-    };
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
-}
-
-}  // namespace
 
 std::optional<FileStamp> PosixFileSystem::handle_stamp(Handle h) {
     const auto it = handles_.find(h);
-    struct stat st {};
-    if (it == handles_.end() || ::fstat(it->second.first, &st) != 0) return std::nullopt;
-    return stamp_of(st);
+    if (it == handles_.end()) return std::nullopt;
+    return it->second.stamp;
 }
 
 std::optional<FileStamp> PosixFileSystem::file_stamp(const std::string& path) {

@@ -16,17 +16,32 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class PosixFileSystemTest : public test_support::TempFolderTest {
+std::error_code code(std::errc e) {
+    return std::make_error_code(e);
+}
+const std::error_code kOk;
+
+// Every test runs twice: with the kernel's no-replace rename, and with the fallback that
+// file systems without it get.
+class PosixFileSystemTest : public test_support::TempFolderTest,
+                            public ::testing::WithParamInterface<NoReplaceRename> {
 protected:
     ino_t inode(const std::string& name) const {
         struct stat st {};
         return ::lstat(at(name).c_str(), &st) == 0 ? st.st_ino : 0;
     }
 
-    PosixFileSystem fs;
+    PosixFileSystem fs{GetParam()};
 };
 
-TEST_F(PosixFileSystemTest, ListsFilesMatchingThePattern) {
+INSTANTIATE_TEST_SUITE_P(RenameWays, PosixFileSystemTest,
+                         ::testing::Values(NoReplaceRename::Kernel, NoReplaceRename::LinkFallback),
+                         [](const ::testing::TestParamInfo<NoReplaceRename>& way) {
+                             return way.param == NoReplaceRename::Kernel ? "Kernel"
+                                                                         : "LinkFallback";
+                         });
+
+TEST_P(PosixFileSystemTest, ListsFilesMatchingThePattern) {
     for (const char* f :
          {"nva00usr.mek", "nva01usr.mek", "drw00usr.mek", "nva00plr.mek", "nva00usr.fil",
           "nva100usr.mek", "nva3usr.mek", "nva03usr.xxx", "NVA02USR.MEK", "readme"}) {
@@ -57,14 +72,14 @@ TEST_F(PosixFileSystemTest, ListsFilesMatchingThePattern) {
     }
 }
 
-TEST_F(PosixFileSystemTest, OrdersNamesIgnoringCaseAndStaysStable) {
+TEST_P(PosixFileSystemTest, OrdersNamesIgnoringCaseAndStaysStable) {
     for (const char* f : {"b.mek", "a.mek", "C.mek", "A.mek", "_.mek"})
         put(f);
     // By byte '_' lies between upper and lower case; with case folded it comes first.
     EXPECT_EQ(fs.list_files(dir(), "*"), (Names{"_.mek", "A.mek", "a.mek", "b.mek", "C.mek"}));
 }
 
-TEST_F(PosixFileSystemTest, FollowsLinksToFilesOnly) {
+TEST_P(PosixFileSystemTest, FollowsLinksToFilesOnly) {
     put("real.mek");
     make_folder("sub");
     std::filesystem::create_symlink(at("real.mek"), at("link.mek"));
@@ -74,7 +89,7 @@ TEST_F(PosixFileSystemTest, FollowsLinksToFilesOnly) {
     EXPECT_EQ(fs.list_folders(dir()), (Names{"folder.mek", "sub"}));
 }
 
-TEST_F(PosixFileSystemTest, ListsFoldersInOrderWithoutFiles) {
+TEST_P(PosixFileSystemTest, ListsFoldersInOrderWithoutFiles) {
     for (const char* f : {"beta", "Alpha", "gamma"})
         make_folder(f);
     put("file.mek");
@@ -84,7 +99,7 @@ TEST_F(PosixFileSystemTest, ListsFoldersInOrderWithoutFiles) {
     EXPECT_FALSE(fs.folder_exists(at("missing")));
 }
 
-TEST_F(PosixFileSystemTest, AFolderThatCannotBeReadGivesNoList) {
+TEST_P(PosixFileSystemTest, AFolderThatCannotBeReadGivesNoList) {
     put("file.mek");
     for (const std::string& folder : {at("missing"), at("file.mek"), std::string()}) {
         EXPECT_EQ(fs.list_files(folder, "*"), std::nullopt) << folder;
@@ -92,7 +107,7 @@ TEST_F(PosixFileSystemTest, AFolderThatCannotBeReadGivesNoList) {
     }
 }
 
-TEST_F(PosixFileSystemTest, ADoubledSeparatorAfterTheRootNamesTheSameFile) {
+TEST_P(PosixFileSystemTest, ADoubledSeparatorAfterTheRootNamesTheSameFile) {
     put("nva03usr.mek", "mech");
     // dir() is absolute, so "/" + dir() doubles the separator right after the root.
     const std::string doubled = "/" + dir();
@@ -106,28 +121,31 @@ TEST_F(PosixFileSystemTest, ADoubledSeparatorAfterTheRootNamesTheSameFile) {
     EXPECT_EQ(names(), (Names{"x.mek"}));
 }
 
-TEST_F(PosixFileSystemTest, RenameNeverReplacesAndRefusesATakenName) {
+TEST_P(PosixFileSystemTest, RenameNeverReplacesAndRefusesATakenName) {
     struct Row {
         const char* name;
         Names files;  // each holds its own name as content
         const char* from;
         const char* to;
-        bool ok;
+        std::error_code error;
         Names after;
     };
+    const auto taken = code(std::errc::file_exists);
+    const auto missing = code(std::errc::no_such_file_or_directory);
     const Row rows[] = {
-        {"plain", {"a.mek"}, "a.mek", "b.mek", true, {"b.mek"}},
-        {"source missing", {"b.mek"}, "a.mek", "c.mek", false, {"b.mek"}},
-        {"taken", {"a.mek", "b.mek"}, "a.mek", "b.mek", false, {"a.mek", "b.mek"}},
-        {"taken in another case", {"B.MEK", "a.mek"}, "a.mek", "b.mek", false, {"B.MEK", "a.mek"}},
-        {"own name", {"a.mek"}, "a.mek", "a.mek", true, {"a.mek"}},
-        {"own name, file missing", {"b.mek"}, "a.mek", "a.mek", false, {"b.mek"}},
-        {"case only", {"a.mek"}, "a.mek", "A.MEK", true, {"A.MEK"}},
+        {"plain", {"a.mek"}, "a.mek", "b.mek", kOk, {"b.mek"}},
+        {"source missing", {"b.mek"}, "a.mek", "c.mek", missing, {"b.mek"}},
+        {"source missing, new name taken", {"b.mek"}, "a.mek", "b.mek", missing, {"b.mek"}},
+        {"taken", {"a.mek", "b.mek"}, "a.mek", "b.mek", taken, {"a.mek", "b.mek"}},
+        {"taken in another case", {"B.MEK", "a.mek"}, "a.mek", "b.mek", taken, {"B.MEK", "a.mek"}},
+        {"own name", {"a.mek"}, "a.mek", "a.mek", kOk, {"a.mek"}},
+        {"own name, file missing", {"b.mek"}, "a.mek", "a.mek", missing, {"b.mek"}},
+        {"case only", {"a.mek"}, "a.mek", "A.MEK", kOk, {"A.MEK"}},
         {"case only, other spelling taken",
          {"A.MEK", "a.mek"},
          "a.mek",
          "A.mek",
-         false,
+         taken,
          {"A.MEK", "a.mek"}},
     };
     int n = 0;
@@ -136,7 +154,7 @@ TEST_F(PosixFileSystemTest, RenameNeverReplacesAndRefusesATakenName) {
         make_folder(sub);
         for (const auto& f : r.files)
             put(sub + f, f);
-        EXPECT_EQ(fs.rename(at(sub + r.from), at(sub + r.to)), r.ok) << r.name;
+        EXPECT_EQ(fs.rename(at(sub + r.from), at(sub + r.to)).error(), r.error) << r.name;
         EXPECT_EQ(names(sub), r.after) << r.name;
         // Every file kept its own content: nothing was replaced.
         for (const auto& f : r.files) {
@@ -144,13 +162,48 @@ TEST_F(PosixFileSystemTest, RenameNeverReplacesAndRefusesATakenName) {
                 EXPECT_EQ(content(sub + f), f) << r.name << ": " << f;
             }
         }
-        if (r.ok && std::string(r.from) != r.to) {
+        if (!r.error && std::string(r.from) != r.to) {
             EXPECT_EQ(content(sub + r.to), r.from) << r.name;
         }
     }
 }
 
-TEST_F(PosixFileSystemTest, RenameToItsOwnNameLeavesTheFileAsItIs) {
+// The names of a folder are held between renames; what another program does to the
+// folder in between is seen all the same.
+TEST_P(PosixFileSystemTest, RenamesSeeWhatAnotherProgramDidToTheFolderMeanwhile) {
+    put("a.mek", "a");
+    put("x.mek", "x");
+    ASSERT_TRUE(fs.rename(at("a.mek"), at("b.mek")));
+
+    put("C.MEK", "another program's");
+    EXPECT_EQ(fs.rename(at("b.mek"), at("c.mek")).error(), code(std::errc::file_exists))
+        << "made in another letter case";
+    put("d.mek", "another program's");
+    EXPECT_EQ(fs.rename(at("b.mek"), at("d.mek")).error(), code(std::errc::file_exists));
+    std::filesystem::remove(at("x.mek"));
+    EXPECT_EQ(fs.rename(at("b.mek"), at("X.MEK")).error(), kOk) << "a name another program freed";
+
+    EXPECT_EQ(names(), (Names{"C.MEK", "X.MEK", "d.mek"}));
+    EXPECT_EQ(content("C.MEK"), "another program's");
+    EXPECT_EQ(content("d.mek"), "another program's");
+    EXPECT_EQ(content("X.MEK"), "a");
+}
+
+TEST_P(PosixFileSystemTest, ARunOfRenamesKeepsTheFolderStraight) {
+    // Each rename frees the name the next one takes, as the renumbering does.
+    for (const char* f : {"nva01usr.mek", "nva02usr.mek", "NVA03USR.MEK"})
+        put(f, f);
+    EXPECT_TRUE(fs.rename(at("nva01usr.mek"), at("nva00usr.mek")));
+    EXPECT_TRUE(fs.rename(at("nva02usr.mek"), at("nva01usr.mek")));
+    EXPECT_EQ(fs.rename(at("NVA03USR.MEK"), at("nva00usr.mek")).error(),
+              code(std::errc::file_exists));
+    EXPECT_TRUE(fs.rename(at("NVA03USR.MEK"), at("nva02usr.mek")));
+    EXPECT_TRUE(fs.rename(at("nva02usr.mek"), at("Nva02usr.mek"))) << "its own, in another case";
+    EXPECT_EQ(names(), (Names{"Nva02usr.mek", "nva00usr.mek", "nva01usr.mek"}));
+    EXPECT_EQ(content("Nva02usr.mek"), "NVA03USR.MEK");
+}
+
+TEST_P(PosixFileSystemTest, RenameToItsOwnNameLeavesTheFileAsItIs) {
     put("a.mek", "mech");
     const ino_t before = inode("a.mek");
     EXPECT_TRUE(fs.rename(at("a.mek"), at("a.mek")));
@@ -159,13 +212,13 @@ TEST_F(PosixFileSystemTest, RenameToItsOwnNameLeavesTheFileAsItIs) {
     EXPECT_EQ(content("a.mek"), "mech");
 }
 
-TEST_F(PosixFileSystemTest, RenameIntoAMissingFolderFailsAndChangesNothing) {
+TEST_P(PosixFileSystemTest, RenameIntoAMissingFolderFailsAndChangesNothing) {
     put("a.mek", "mech");
     EXPECT_FALSE(fs.rename(at("a.mek"), at("missing/a.mek")));
     EXPECT_EQ(names(), (Names{"a.mek"}));
 }
 
-TEST_F(PosixFileSystemTest, RemovesByNameAndByPattern) {
+TEST_P(PosixFileSystemTest, RemovesByNameAndByPattern) {
     for (const char* f : {"nva00plr.mek", "DRW01PLR.MEK", "nva00usr.mek", "nva00plr.fil"})
         put(f);
     make_folder("sub.plr.mek");
@@ -181,7 +234,7 @@ TEST_F(PosixFileSystemTest, RemovesByNameAndByPattern) {
     EXPECT_EQ(names(), (Names{"nva00plr.fil", "sub.plr.mek"}));
 }
 
-TEST_F(PosixFileSystemTest, RecordFilesAreCreatedEmptyAndReadZerosBeyondTheEnd) {
+TEST_P(PosixFileSystemTest, RecordFilesAreCreatedEmptyAndReadZerosBeyondTheEnd) {
     const auto h = fs.open_records(at("notes.fil"));
     ASSERT_TRUE(h.has_value());
     EXPECT_NE(*h, kNoHandle);
@@ -208,7 +261,7 @@ TEST_F(PosixFileSystemTest, RecordFilesAreCreatedEmptyAndReadZerosBeyondTheEnd) 
     EXPECT_FALSE(fs.read_record(*h, 1, rec)) << "closed";
 }
 
-TEST_F(PosixFileSystemTest, ARecordPartlyBeyondTheEndReadsZerosThere) {
+TEST_P(PosixFileSystemTest, ARecordPartlyBeyondTheEndReadsZerosThere) {
     put("QVN.fil", std::string(1000, 'a') + std::string(500, 'b'));
     const auto h = fs.open_records(at("QVN.fil"));
     ASSERT_TRUE(h.has_value());
@@ -220,13 +273,13 @@ TEST_F(PosixFileSystemTest, ARecordPartlyBeyondTheEndReadsZerosThere) {
     EXPECT_TRUE(fs.CloseHandle(*h));
 }
 
-TEST_F(PosixFileSystemTest, RecordFilesCannotBeMadeWhereNoFileCanBe) {
+TEST_P(PosixFileSystemTest, RecordFilesCannotBeMadeWhereNoFileCanBe) {
     make_folder("sub");
     EXPECT_EQ(fs.open_records(at("missing/notes.fil")), std::nullopt);
     EXPECT_EQ(fs.open_records(at("sub")), std::nullopt);
 }
 
-TEST_F(PosixFileSystemTest, ByteFilesAreNeverCreatedAndCountFromOne) {
+TEST_P(PosixFileSystemTest, ByteFilesAreNeverCreatedAndCountFromOne) {
     EXPECT_EQ(fs.open_bytes(at("nva00usr.mek"), OpenMode::ReadWrite), std::nullopt);
     EXPECT_EQ(fs.open_bytes(at("nva00usr.mek"), OpenMode::ReadOnly), std::nullopt);
     EXPECT_FALSE(exists("nva00usr.mek"));
@@ -250,7 +303,7 @@ TEST_F(PosixFileSystemTest, ByteFilesAreNeverCreatedAndCountFromOne) {
     EXPECT_EQ(content("nva00usr.mek"), "AxC");
 }
 
-TEST_F(PosixFileSystemTest, OpenFileReadsTheWholeFile) {
+TEST_P(PosixFileSystemTest, OpenFileReadsTheWholeFile) {
     put("nva00usr.mek", "0123456789");
     const Handle h = fs.OpenFile(at("nva00usr.mek"), OpenMode::ReadOnly);
     ASSERT_NE(h, kNoHandle);
@@ -265,7 +318,7 @@ TEST_F(PosixFileSystemTest, OpenFileReadsTheWholeFile) {
     EXPECT_FALSE(fs.CloseHandle(h)) << "closed already";
 }
 
-TEST_F(PosixFileSystemTest, AFailedHandleGivesFailureValues) {
+TEST_P(PosixFileSystemTest, AFailedHandleGivesFailureValues) {
     make_folder("sub");
     EXPECT_EQ(fs.OpenFile(at("missing.mek"), OpenMode::ReadOnly), kNoHandle);
     EXPECT_EQ(fs.OpenFile(at("missing.mek"), OpenMode::ReadWrite), kNoHandle);
@@ -279,7 +332,7 @@ TEST_F(PosixFileSystemTest, AFailedHandleGivesFailureValues) {
     }
 }
 
-TEST_F(PosixFileSystemTest, HandlesShareOneTableAndTakeOnlyTheirOwnCalls) {
+TEST_P(PosixFileSystemTest, HandlesShareOneTableAndTakeOnlyTheirOwnCalls) {
     put("a.mek", "A");
     const auto rec = fs.open_records(at("b.fil"));
     const auto bytes = fs.open_bytes(at("a.mek"), OpenMode::ReadOnly);
@@ -296,7 +349,56 @@ TEST_F(PosixFileSystemTest, HandlesShareOneTableAndTakeOnlyTheirOwnCalls) {
     EXPECT_EQ(fs.open_count(), 3);
 }
 
-TEST_F(PosixFileSystemTest, CurrentAndProgramFolder) {
+TEST_P(PosixFileSystemTest, FailuresKeepTheirCause) {
+    put("a.mek", "mech");
+    make_folder("sub");
+    const auto missing = code(std::errc::no_such_file_or_directory);
+    EXPECT_EQ(fs.remove(at("gone.mek")).error(), missing);
+    EXPECT_EQ(fs.remove(at("sub")).error(), code(std::errc::is_a_directory));
+    EXPECT_EQ(fs.remove_matching(dir(), "*.fil").error(), missing) << "nothing matched";
+    EXPECT_EQ(fs.remove_matching(at("gone"), "*").error(), missing);
+    EXPECT_EQ(fs.list_files(at("gone"), "*").error(), missing);
+    EXPECT_EQ(fs.list_folders(at("a.mek")).error(), code(std::errc::not_a_directory));
+    EXPECT_EQ(fs.set_current_folder(at("gone")).error(), missing);
+    EXPECT_EQ(fs.open_bytes(at("gone.mek"), OpenMode::ReadOnly).error(), missing);
+    EXPECT_EQ(fs.open_records(at("gone/n.fil")).error(), missing);
+    EXPECT_EQ(fs.rename(at("a.mek"), at("gone/a.mek")).error(), missing);
+
+    EXPECT_EQ(fs.OpenFile(at("gone.mek"), OpenMode::ReadOnly), kNoHandle);
+    EXPECT_EQ(fs.GetLastError(), missing);
+    EXPECT_EQ(fs.GetFileSize(42), -1);
+    EXPECT_EQ(fs.GetLastError(), code(std::errc::bad_file_descriptor));
+    EXPECT_EQ(fs.CloseHandle(42).error(), code(std::errc::bad_file_descriptor));
+
+    const auto h = fs.open_bytes(at("a.mek"), OpenMode::ReadOnly);
+    ASSERT_TRUE(h.has_value());
+    EXPECT_FALSE(h.error()) << "a success has no cause";
+    EXPECT_EQ(fs.write_byte(*h, 1, 'x').error(), code(std::errc::bad_file_descriptor))
+        << "read-only";
+    EXPECT_TRUE(fs.CloseHandle(*h));
+}
+
+// Whatever stands under a file's name, an open never waits: only a regular file opens,
+// anything else fails as a missing file does, and nothing is made in its place.
+TEST_P(PosixFileSystemTest, OnlyARegularFileOpensAndNothingBlocks) {
+    ASSERT_EQ(::mkfifo(at("fifo.mek").c_str(), 0666), 0);
+    make_folder("folder.mek");
+    std::filesystem::create_symlink("/dev/zero", at("device.mek"));
+    const auto missing = code(std::errc::no_such_file_or_directory);
+    for (const char* name : {"fifo.mek", "folder.mek", "device.mek"}) {
+        for (const OpenMode mode : {OpenMode::ReadOnly, OpenMode::ReadWrite}) {
+            EXPECT_EQ(fs.OpenFile(at(name), mode), kNoHandle) << name;
+            EXPECT_EQ(fs.GetLastError(), missing) << name;
+            EXPECT_EQ(fs.open_bytes(at(name), mode).error(), missing) << name;
+        }
+        EXPECT_EQ(fs.open_records(at(name)).error(), missing) << name;
+    }
+    EXPECT_EQ(fs.open_count(), 0);
+    EXPECT_EQ(names(), (Names{"device.mek", "fifo.mek", "folder.mek"}));
+    EXPECT_EQ(fs.list_files(dir(), "*"), Names{}) << "none of them is listed";
+}
+
+TEST_P(PosixFileSystemTest, CurrentAndProgramFolder) {
     const std::string before = fs.current_folder();
     ASSERT_FALSE(before.empty());
     ASSERT_TRUE(fs.set_current_folder(dir()));

@@ -23,47 +23,56 @@ class ReadOnlyFiles final : public files::FileSystem {
 public:
     using Handle = files::Handle;
     using OpenMode = files::OpenMode;
+    static constexpr std::errc kRefused = std::errc::permission_denied;
 
-    std::optional<std::vector<std::string>> list_files(const std::string& f,
+    files::Result<std::vector<std::string>> list_files(const std::string& f,
                                                        const std::string& p) override {
         return inner_.list_files(f, p);
     }
-    std::optional<std::vector<std::string>> list_folders(const std::string& f) override {
+    files::Result<std::vector<std::string>> list_folders(const std::string& f) override {
         return inner_.list_folders(f);
     }
     bool folder_exists(const std::string& p) override { return inner_.folder_exists(p); }
-    bool rename(const std::string& a, const std::string& b) override { return inner_.rename(a, b); }
-    bool remove(const std::string& p) override { return inner_.remove(p); }
-    bool remove_matching(const std::string& f, const std::string& p) override {
+    files::Status rename(const std::string& a, const std::string& b) override {
+        return inner_.rename(a, b);
+    }
+    files::Status remove(const std::string& p) override { return inner_.remove(p); }
+    files::Status remove_matching(const std::string& f, const std::string& p) override {
         return inner_.remove_matching(f, p);
     }
     std::string current_folder() override { return inner_.current_folder(); }
-    bool set_current_folder(const std::string& p) override { return inner_.set_current_folder(p); }
+    files::Status set_current_folder(const std::string& p) override {
+        return inner_.set_current_folder(p);
+    }
     std::string program_folder() override { return inner_.program_folder(); }
-    std::optional<Handle> open_records(const std::string&) override { return std::nullopt; }
-    bool read_record(Handle h, int n, std::span<std::uint8_t, files::kRecordLength> o) override {
+    files::Result<Handle> open_records(const std::string&) override { return kRefused; }
+    files::Status read_record(Handle h, int n,
+                              std::span<std::uint8_t, files::kRecordLength> o) override {
         return inner_.read_record(h, n, o);
     }
-    bool write_record(Handle, int, std::span<const std::uint8_t, files::kRecordLength>) override {
-        return false;
+    files::Status write_record(Handle, int,
+                               std::span<const std::uint8_t, files::kRecordLength>) override {
+        return kRefused;
     }
-    std::optional<Handle> open_bytes(const std::string& p, OpenMode m) override {
-        if (m == OpenMode::ReadWrite) return std::nullopt;
+    files::Result<Handle> open_bytes(const std::string& p, OpenMode m) override {
+        if (m == OpenMode::ReadWrite) return kRefused;
         return inner_.open_bytes(p, m);
     }
-    std::optional<std::uint8_t> read_byte(Handle h, std::int64_t p) override {
+    files::Result<std::uint8_t> read_byte(Handle h, std::int64_t p) override {
         return inner_.read_byte(h, p);
     }
-    bool write_byte(Handle, std::int64_t, std::uint8_t) override { return false; }
+    files::Status write_byte(Handle, std::int64_t, std::uint8_t) override { return kRefused; }
     Handle OpenFile(const std::string& p, OpenMode m) override {
         if (m == OpenMode::ReadWrite) return files::kNoHandle;
         return inner_.OpenFile(p, m);
     }
     std::int64_t GetFileSize(Handle h) override { return inner_.GetFileSize(h); }
+    std::int64_t _llseek(Handle h, std::int64_t o) override { return inner_._llseek(h, o); }
     std::int64_t _lread(Handle h, std::span<std::uint8_t> o) override {
         return inner_._lread(h, o);
     }
-    bool CloseHandle(Handle h) override { return inner_.CloseHandle(h); }
+    std::error_code GetLastError() override { return inner_.GetLastError(); }
+    files::Status CloseHandle(Handle h) override { return inner_.CloseHandle(h); }
     std::optional<files::FileStamp> handle_stamp(Handle h) override {
         return inner_.handle_stamp(h);
     }

@@ -22,36 +22,42 @@ public:
     std::span<const std::uint8_t> bytes(const std::string& path) const;
     int open_count() const { return static_cast<int>(handles_.size()); }
 
-    std::optional<std::vector<std::string>> list_files(const std::string&,
+    files::Result<std::vector<std::string>> list_files(const std::string&,
                                                        const std::string&) override {
-        return std::nullopt;
+        return kUnsupported;
     }
-    std::optional<std::vector<std::string>> list_folders(const std::string&) override {
-        return std::nullopt;
+    files::Result<std::vector<std::string>> list_folders(const std::string&) override {
+        return kUnsupported;
     }
     bool folder_exists(const std::string&) override { return false; }
-    bool rename(const std::string&, const std::string&) override { return false; }
-    bool remove(const std::string&) override { return false; }
-    bool remove_matching(const std::string&, const std::string&) override { return false; }
+    files::Status rename(const std::string&, const std::string&) override { return kUnsupported; }
+    files::Status remove(const std::string&) override { return kUnsupported; }
+    files::Status remove_matching(const std::string&, const std::string&) override {
+        return kUnsupported;
+    }
 
     std::string current_folder() override { return current_; }
-    bool set_current_folder(const std::string& path) override;
+    files::Status set_current_folder(const std::string& path) override;
     std::string program_folder() override { return current_; }
 
-    std::optional<files::Handle> open_records(const std::string& path) override;
-    bool read_record(files::Handle h, int n,
-                     std::span<std::uint8_t, files::kRecordLength> out) override;
-    bool write_record(files::Handle h, int n,
-                      std::span<const std::uint8_t, files::kRecordLength> in) override;
+    files::Result<files::Handle> open_records(const std::string& path) override;
+    files::Status read_record(files::Handle h, int n,
+                              std::span<std::uint8_t, files::kRecordLength> out) override;
+    files::Status write_record(files::Handle h, int n,
+                               std::span<const std::uint8_t, files::kRecordLength> in) override;
 
-    std::optional<files::Handle> open_bytes(const std::string& path, files::OpenMode mode) override;
-    std::optional<std::uint8_t> read_byte(files::Handle h, std::int64_t p) override;
-    bool write_byte(files::Handle, std::int64_t, std::uint8_t) override { return false; }
+    files::Result<files::Handle> open_bytes(const std::string& path, files::OpenMode mode) override;
+    files::Result<std::uint8_t> read_byte(files::Handle h, std::int64_t p) override;
+    files::Status write_byte(files::Handle, std::int64_t, std::uint8_t) override {
+        return kUnsupported;
+    }
 
     files::Handle OpenFile(const std::string& path, files::OpenMode mode) override;
     std::int64_t GetFileSize(files::Handle h) override;
+    std::int64_t _llseek(files::Handle h, std::int64_t offset) override;
     std::int64_t _lread(files::Handle h, std::span<std::uint8_t> out) override;
-    bool CloseHandle(files::Handle h) override;
+    std::error_code GetLastError() override { return last_error_; }
+    files::Status CloseHandle(files::Handle h) override;
     // No times here: without a stamp every load reads its file.
     std::optional<files::FileStamp> handle_stamp(files::Handle) override { return std::nullopt; }
     std::optional<files::FileStamp> file_stamp(const std::string&) override { return std::nullopt; }
@@ -71,6 +77,11 @@ private:
     std::map<files::Handle, Open> handles_;
     files::Handle next_ = 1;
     std::string current_ = "/";
+    std::error_code last_error_;
+
+    static constexpr std::errc kUnsupported = std::errc::operation_not_supported;
+    // A kernel call's failure, kept for GetLastError.
+    std::int64_t kernel_failure(std::errc error);
 };
 
 }  // namespace qvn::fuzz

@@ -58,20 +58,19 @@ void Getname(RecordState& state, files::FileSystem& fs, const std::string& mekfo
     // Taken before the read: a write after it shows in a later stamp.
     const std::optional<files::FileStamp> stamp = fs.handle_stamp(h);
 
-    // The name stands at the end, so keep the last bufferful of a longer file.
+    // The name stands at the end: only the last bufferful is read, whatever the size.
     auto& buffer = state.namebuffer;
+    const std::int64_t size = fs.GetFileSize(h);
+    const auto wanted =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(size, 0, kNameBufferSize));
     std::size_t held = 0;
-    std::array<std::uint8_t, kNameBufferSize> chunk{};
-    for (;;) {
-        const std::int64_t n = fs._lread(h, chunk);
-        if (n <= 0) break;
-        const auto got = static_cast<std::size_t>(n);
-        const std::size_t keep = std::min(held, buffer.size() - got);
-        std::copy_n(buffer.begin() + static_cast<std::ptrdiff_t>(held - keep), keep,
-                    buffer.begin());
-        std::copy_n(chunk.begin(), got, buffer.begin() + static_cast<std::ptrdiff_t>(keep));
-        held = keep + got;
-        if (got < chunk.size()) break;  // the end of the file: no need to ask again
+    if (wanted > 0 && fs._llseek(h, size - static_cast<std::int64_t>(wanted)) >= 0) {
+        while (held < wanted) {
+            const std::int64_t n =
+                fs._lread(h, std::span<std::uint8_t>(buffer).subspan(held, wanted - held));
+            if (n <= 0) break;
+            held += static_cast<std::size_t>(n);
+        }
     }
     fs.CloseHandle(h);
     const std::span<const std::uint8_t> tail = std::span<const std::uint8_t>(buffer).first(held);

@@ -21,8 +21,9 @@ void readmek(RecordState& state, files::FileSystem& fs, const std::string& path)
 void readmek(RecordState& state, std::span<const std::uint8_t> bytes);
 
 // Sets foundname to the name of the mech in listfile within mekfolder, empty when the
-// file can't be opened for reading. Walks the file's last 1000 bytes, where the name is.
-// A file of at most 1000 bytes is then held whole for the load that follows.
+// file can't be opened for reading. Reads and walks only the file's last 1000 bytes,
+// where the name is; a file of at most 1000 bytes is then held whole for the load that
+// follows.
 void Getname(RecordState& state, files::FileSystem& fs, const std::string& mekfolder);
 // Lets go of the files held, for a new folder. Within one folder they are few (the names
 // the listings show) and each is held again in its place.

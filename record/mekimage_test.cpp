@@ -2,11 +2,15 @@
 #include "record/mekimage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "files/faulty_file_system.h"
 #include "files/path.h"
 #include "files/posix_file_system.h"
 #include "files/test_folder.h"
@@ -219,6 +223,32 @@ TEST_F(MekImageTest, GetnameFindsTheNameOfAReadOnlyFile) {
     state.listfile = "ro.mek";
     Getname(state, read_only, dir());
     EXPECT_EQ(state.foundname, "Warhawk C");
+}
+
+TEST_F(MekImageTest, GetnameReadsOnlyTheEndOfALargeFile) {
+    // Far larger than any mech file; sparse, so it costs the disk nothing.
+    put("big.mek");
+    std::filesystem::resize_file(at("big.mek"), 64 << 20);
+    std::ofstream(at("big.mek"), std::ios::binary | std::ios::app) << std::string("\0Atlas\0\0", 8);
+    files::FaultyFileSystem counted(fs);
+    state.listfile = "big.mek";
+    Getname(state, counted, dir());
+    EXPECT_EQ(state.foundname, "Atlas");
+    EXPECT_LE(counted.calls(files::FaultyFileSystem::Op::Read), 3)
+        << "a few calls for the end, not one for every thousand bytes";
+    EXPECT_EQ(fs.open_count(), 0);
+}
+
+TEST_F(MekImageTest, AFifoUnderAListedNameIsReadAsAMissingFileAtOnce) {
+    // Listed as a mech file, then replaced by a FIFO that no one writes to.
+    ASSERT_EQ(::mkfifo(at("nva01usr.mek").c_str(), 0666), 0);
+    state.listfile = "nva01usr.mek";
+    state.foundname = "stale";
+    Getname(state, fs, dir());
+    EXPECT_EQ(state.foundname, "");
+    readmek(state, fs, at("nva01usr.mek"));
+    EXPECT_EQ(state.filesize, -1);
+    EXPECT_EQ(fs.open_count(), 0);
 }
 
 }  // namespace

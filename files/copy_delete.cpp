@@ -21,7 +21,7 @@ bool copy_mech(FileSystem& fs, const std::string& mekfolder, const std::string& 
     if (const std::string* orphan = names.find(notes_name(to))) {
         if (set_aside(fs, mekfolder, names, *orphan).empty()) return false;
     }
-    return fs.rename(path_join(mekfolder, file), path_join(mekfolder, to));
+    return static_cast<bool>(fs.rename(path_join(mekfolder, file), path_join(mekfolder, to)));
 }
 
 DeleteResult delete_mech(FileSystem& fs, const std::string& mekfolder, const std::string& file) {

@@ -27,15 +27,15 @@ bool starts_folded(std::string_view name, std::string_view prefix) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ListingCache::list_files(const std::string& folder,
-                                                                 const std::string& pattern) {
+Result<std::vector<std::string>> ListingCache::list_files(const std::string& folder,
+                                                          const std::string& pattern) {
     const std::uint64_t now = desktop_.handler_stretch();
     if (now == 0) return inner_.list_files(folder, pattern);
     if (stretch_ != now || folder_ != folder) {
         auto all = inner_.list_files(folder, "*");
         if (!all) {
             forget();
-            return std::nullopt;
+            return all.error();
         }
         names_ = std::move(*all);
         folder_ = folder;
@@ -54,27 +54,27 @@ std::optional<std::vector<std::string>> ListingCache::list_files(const std::stri
     return matching;
 }
 
-bool ListingCache::rename(const std::string& from, const std::string& to) {
+Status ListingCache::rename(const std::string& from, const std::string& to) {
     forget();
     return inner_.rename(from, to);
 }
 
-bool ListingCache::remove(const std::string& path) {
+Status ListingCache::remove(const std::string& path) {
     forget();
     return inner_.remove(path);
 }
 
-bool ListingCache::remove_matching(const std::string& folder, const std::string& pattern) {
+Status ListingCache::remove_matching(const std::string& folder, const std::string& pattern) {
     forget();
     return inner_.remove_matching(folder, pattern);
 }
 
-bool ListingCache::set_current_folder(const std::string& path) {
+Status ListingCache::set_current_folder(const std::string& path) {
     forget();
     return inner_.set_current_folder(path);
 }
 
-std::optional<Handle> ListingCache::open_records(const std::string& path) {
+Result<Handle> ListingCache::open_records(const std::string& path) {
     forget();
     return inner_.open_records(path);
 }

@@ -21,37 +21,37 @@ public:
     ListingCache(FileSystem& inner, const toolkit::Desktop& desktop)
         : inner_(inner), desktop_(desktop) {}
 
-    std::optional<std::vector<std::string>> list_files(const std::string& folder,
-                                                       const std::string& pattern) override;
-    std::optional<std::vector<std::string>> list_folders(const std::string& folder) override {
+    Result<std::vector<std::string>> list_files(const std::string& folder,
+                                                const std::string& pattern) override;
+    Result<std::vector<std::string>> list_folders(const std::string& folder) override {
         return inner_.list_folders(folder);
     }
     bool folder_exists(const std::string& path) override { return inner_.folder_exists(path); }
 
-    bool rename(const std::string& from, const std::string& to) override;
-    bool remove(const std::string& path) override;
-    bool remove_matching(const std::string& folder, const std::string& pattern) override;
+    Status rename(const std::string& from, const std::string& to) override;
+    Status remove(const std::string& path) override;
+    Status remove_matching(const std::string& folder, const std::string& pattern) override;
 
     std::string current_folder() override { return inner_.current_folder(); }
-    bool set_current_folder(const std::string& path) override;
+    Status set_current_folder(const std::string& path) override;
     std::string program_folder() override { return inner_.program_folder(); }
 
     // Opening a record file creates it when missing.
-    std::optional<Handle> open_records(const std::string& path) override;
-    bool read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) override {
+    Result<Handle> open_records(const std::string& path) override;
+    Status read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) override {
         return inner_.read_record(h, n, out);
     }
-    bool write_record(Handle h, int n, std::span<const std::uint8_t, kRecordLength> in) override {
+    Status write_record(Handle h, int n, std::span<const std::uint8_t, kRecordLength> in) override {
         return inner_.write_record(h, n, in);
     }
 
-    std::optional<Handle> open_bytes(const std::string& path, OpenMode mode) override {
+    Result<Handle> open_bytes(const std::string& path, OpenMode mode) override {
         return inner_.open_bytes(path, mode);
     }
-    std::optional<std::uint8_t> read_byte(Handle h, std::int64_t p) override {
+    Result<std::uint8_t> read_byte(Handle h, std::int64_t p) override {
         return inner_.read_byte(h, p);
     }
-    bool write_byte(Handle h, std::int64_t p, std::uint8_t value) override {
+    Status write_byte(Handle h, std::int64_t p, std::uint8_t value) override {
         return inner_.write_byte(h, p, value);
     }
 
@@ -59,10 +59,14 @@ public:
         return inner_.OpenFile(path, mode);
     }
     std::int64_t GetFileSize(Handle h) override { return inner_.GetFileSize(h); }
+    std::int64_t _llseek(Handle h, std::int64_t offset) override {
+        return inner_._llseek(h, offset);
+    }
     std::int64_t _lread(Handle h, std::span<std::uint8_t> out) override {
         return inner_._lread(h, out);
     }
-    bool CloseHandle(Handle h) override { return inner_.CloseHandle(h); }
+    std::error_code GetLastError() override { return inner_.GetLastError(); }
+    Status CloseHandle(Handle h) override { return inner_.CloseHandle(h); }
 
     std::optional<FileStamp> handle_stamp(Handle h) override { return inner_.handle_stamp(h); }
     std::optional<FileStamp> file_stamp(const std::string& path) override {

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "files/file_system.h"
-#include "files/folder_names.h"
+#include "files/taken_names.h"
 
 namespace qvn::files {
 
@@ -84,7 +84,7 @@ private:
 
     NoReplaceRename rename_way_;
     std::map<Handle, Open> handles_;
-    FolderNames names_;
+    TakenNames names_;
     std::error_code last_error_;
 };
 

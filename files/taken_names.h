@@ -17,7 +17,7 @@ namespace qvn::files {
 // rename of ours, tell when another hand has changed it, and an entry that stands in the
 // way is looked up before it refuses a name: either way the folder is read again. It only
 // answers the question; the no-replace rename still guards every rename on disk.
-class FolderNames {
+class TakenNames {
 public:
     // Whether an entry of folder other than own (the old name of a rename within the
     // folder, or nullptr) bears name in any letter case. Fails when the folder can't be
@@ -43,8 +43,5 @@ private:
     // By folded name, each spelling in the folder.
     std::unordered_map<std::string, std::vector<std::string>> spellings_;
 };
-
-// name with ASCII letters in lower case.
-std::string folded(const std::string& name);
 
 }  // namespace qvn::files

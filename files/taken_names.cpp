@@ -1,5 +1,5 @@
 // The folder's names held for the rename, read again when the folder changed.
-#include "files/folder_names.h"
+#include "files/taken_names.h"
 
 #include <dirent.h>
 
@@ -7,18 +7,22 @@
 #include <string_view>
 
 #include "files/path.h"
+#include "toolkit/ascii.h"
 
 namespace qvn::files {
 
-std::string folded(const std::string& name) {
-    std::string out = name;
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+namespace {
+
+std::string folded(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        c = toolkit::ascii_lower(c);
     return out;
 }
 
-bool FolderNames::hold(const std::string& normal, bool again) {
+}  // namespace
+
+bool TakenNames::hold(const std::string& normal, bool again) {
     struct stat st {};
     if (::stat(normal.c_str(), &st) != 0) return false;
     // Every change of a folder's entries moves its modification time.
@@ -56,8 +60,8 @@ bool FolderNames::hold(const std::string& normal, bool again) {
     return true;
 }
 
-std::vector<std::string> FolderNames::holders(const std::string& name,
-                                              const std::string* own) const {
+std::vector<std::string> TakenNames::holders(const std::string& name,
+                                             const std::string* own) const {
     const auto it = spellings_.find(folded(name));
     if (it == spellings_.end()) return {};
     std::vector<std::string> out;
@@ -67,8 +71,8 @@ std::vector<std::string> FolderNames::holders(const std::string& name,
     return out;
 }
 
-Result<bool> FolderNames::taken(const std::string& folder, const std::string& name,
-                                const std::string* own) {
+Result<bool> TakenNames::taken(const std::string& folder, const std::string& name,
+                               const std::string* own) {
     const std::string normal = path_normal(folder);
     if (!hold(normal, false)) return errno_failure();
     const auto in_the_way = holders(name, own);
@@ -83,8 +87,8 @@ Result<bool> FolderNames::taken(const std::string& folder, const std::string& na
     return !holders(name, own).empty();
 }
 
-void FolderNames::renamed(const std::string& folder, const std::string& from_name, bool from_here,
-                          const std::string& to_name) {
+void TakenNames::renamed(const std::string& folder, const std::string& from_name, bool from_here,
+                         const std::string& to_name) {
     const std::string normal = path_normal(folder);
     if (!held_ || normal != folder_) return;
     if (from_here) {

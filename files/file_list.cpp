@@ -111,6 +111,12 @@ bool DirList::read() {
     return folders.has_value();
 }
 
+toolkit::ListControl::EntryLook DirList::entry_look(int i) const {
+    if (i < 0 || i >= list_count()) return {};
+    if (i <= open_index_) return {i, EntryIcon::OpenFolder};
+    return {open_index_ + 1, EntryIcon::ClosedFolder};
+}
+
 std::string DirList::list_path(int i) const {
     if (i < 0 || i >= static_cast<int>(paths_.size())) return {};
     return paths_[static_cast<std::size_t>(i)];

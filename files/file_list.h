@@ -68,6 +68,9 @@ public:
     std::string list_path(int i) const;
     // The entry of the open folder (the last of the chain); -1 while no path is set.
     int open_index() const { return open_index_; }
+    // The path from the root, a level for each folder, and the open folder's sub-folders
+    // one level below it.
+    EntryLook entry_look(int i) const override;
 
     toolkit::Input user_select(int index) override;
     toolkit::Input user_dblclick(int index) override;

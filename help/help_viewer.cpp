@@ -66,6 +66,7 @@ HelpViewer::HelpViewer(toolkit::Desktop& desktop, files::FileSystem& fs)
     commfind.on_click = [this] { list_index(); };
     commclose.on_click = [this] { form.unload(); };
     topiclist.on_click = [this] { topiclist_Click(); };
+    form.on_resize = [this] { arrange(); };
     // The next opening reads the file again.
     form.on_unload = [this] {
         help_.reset();
@@ -106,8 +107,9 @@ void HelpViewer::open(const std::string& file) {
 
 // Buttons along the top, the search line in the index, then the list above the topic.
 void HelpViewer::arrange() {
-    const double width = form.width();
-    const double height = form.height();
+    // A window made smaller than that by the user cuts the controls off at its edges.
+    const double width = std::max(form.width(), kMinWidth);
+    const double height = std::max(form.height(), kMinHeight);
     const double inner = width - 2 * kMargin;
     const double button = std::min(1215.0, (inner - 2 * kGap) / 3);
     double top = kMargin;

@@ -6,6 +6,7 @@ namespace qvn::help {
 namespace {
 
 constexpr double kTwipsPerPixel = 15;
+constexpr double kHelpUnits = 1024;
 
 const char* command_name(unsigned command) {
     switch (command) {
@@ -61,8 +62,15 @@ bool WinHelp::WinHelpA(const std::string& owner, const std::string& file, unsign
             const auto* w = std::get_if<const HELPWININFO*>(&data);
             if (w == nullptr || *w == nullptr) return false;
             const HELPWININFO& i = **w;
-            viewer.place({i.x * kTwipsPerPixel, i.y * kTwipsPerPixel, i.dx * kTwipsPerPixel,
-                          i.dy * kTwipsPerPixel});
+            // The placement counts 1024 units across the screen and 1024 down it.
+            const toolkit::ScreenSize screen = viewer.form.desktop().screen();
+            const auto across = [&](std::int32_t units) {
+                return units * screen.width / kHelpUnits * kTwipsPerPixel;
+            };
+            const auto down = [&](std::int32_t units) {
+                return units * screen.height / kHelpUnits * kTwipsPerPixel;
+            };
+            viewer.place({across(i.x), down(i.y), across(i.dx), down(i.dy)});
             return true;
         }
         case HELP_CONTENTS:

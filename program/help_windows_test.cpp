@@ -81,10 +81,12 @@ TEST_F(HelpTest, ThePlacementSetsTheViewerInTwipsAndKeepsItsControlsInside) {
         std::int16_t x, y, dx, dy;
         toolkit::Rect place;
     } cases[] = {
-        {"the menu's placement", 25, 25, 250, 250, {375, 375, 3750, 3750}},
-        {"a large one", 10, 20, 600, 500, {150, 300, 9000, 7500}},
-        {"too small for the controls", -5, 0, 10, -40, {-75, 0, 3000, 3000}},
+        {"the menu's placement", 25, 25, 250, 250, {750, 750, 7500, 7500}},
+        {"a large one", 10, 20, 600, 500, {300, 600, 18000, 15000}},
+        {"too small for the controls", -5, 0, 10, -40, {-150, 0, 3000, 3000}},
     };
+    // The placement counts 1024 units across and down the screen: here one is 2 pixels.
+    services.set_screen({2048, 2048});
     HelpViewer& viewer = help().winhelp.viewer;
     for (const auto& c : cases) {
         help().helpsetpos(c.x, c.y, c.dx, c.dy);

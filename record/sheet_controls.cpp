@@ -15,14 +15,18 @@ using toolkit::Rect;
 
 constexpr Rect kPanelPlace = {4800, 0, 4695, 6135};
 
-// Critical Placement: a grid of four columns and two rows, one location per cell: its
-// name, then the maximum and the armour, then a list tall enough for twelve entries.
-constexpr double kCellLeft = 60;
-constexpr double kCellWidth = 1125;
+// Critical Placement: a grid of two columns and four rows, one location per cell: a line
+// with its name, the maximum and the armour, then its list, wide enough for the longest
+// entry ("12 - Upper Leg Actuator") and tall enough for the six of a head or leg; a torso
+// or an arm scrolls to its twelve.
+constexpr double kCellLeft = 45;
+constexpr double kCellWidth = 2295;
 constexpr double kCellGap = 30;
 constexpr double kLineHeight = 195;
-constexpr double kListHeight = 12 * kLineHeight + 60;
-constexpr double kRowTops[2] = {240, 3120};
+constexpr double kListHeight = 6 * kLineHeight + 60;
+constexpr double kRowTop = 270;
+constexpr double kRowStep = 1455;
+constexpr double kNameWidth = 1065;
 constexpr double kMaxWidth = 525;
 constexpr double kArmorGap = 30;
 
@@ -98,24 +102,25 @@ SheetControls make_sheet_controls(toolkit::Form& formmain) {
     std::array<Label*, 8> armors{};
     for (std::size_t i = 0; i < kCells.size(); ++i) {
         const Cell& c = kCells[i];
-        const double left = kCellLeft + static_cast<double>(i % 4) * (kCellWidth + kCellGap);
-        const double top = kRowTops[i / 4];
-        fixed_label(f, framecritical, c.name_label, c.name, {left, top, kCellWidth, kLineHeight});
+        const double left = kCellLeft + static_cast<double>(i % 2) * (kCellWidth + kCellGap);
+        const double top = kRowTop + static_cast<double>(i / 2) * kRowStep;
+        fixed_label(f, framecritical, c.name_label, c.name, {left, top, kNameWidth, kLineHeight});
 
         Label& max = f.add<Label>(&framecritical, c.max);
-        max.set_place({left, top + kLineHeight, kMaxWidth, kLineHeight});
+        const double max_left = left + kNameWidth;
+        max.set_place({max_left, top, kMaxWidth, kLineHeight});
         max.set_forecolor(toolkit::kBlack);
         max.set_alignment(toolkit::Alignment::Center);
         Label& armor = f.add<Label>(&framecritical, c.armor);
-        armor.set_place({left + kMaxWidth + kArmorGap, top + kLineHeight,
-                         kCellWidth - kMaxWidth - kArmorGap, kLineHeight});
+        armor.set_place({max_left + kMaxWidth + kArmorGap, top,
+                         kCellWidth - kNameWidth - kMaxWidth - kArmorGap, kLineHeight});
         armor.set_forecolor(kArmorTextColor);
         armor.set_backcolor(kNormalColor);
         armor.set_border(toolkit::Border::Single);
         armor.set_alignment(toolkit::Alignment::Center);
 
         ListBox& list = f.add<ListBox>(&framecritical, c.list);
-        list.set_place({left, top + 2 * kLineHeight + 15, kCellWidth, kListHeight});
+        list.set_place({left, top + kLineHeight + 30, kCellWidth, kListHeight});
         list.set_backcolor(kNormalColor);
         for (int n = 1; n <= c.entries; ++n)
             list.add_item(std::to_string(n));

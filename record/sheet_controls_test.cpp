@@ -62,8 +62,8 @@ TEST(SheetControlsTest, LocationListsHoldNumberedEntriesBeforeTheFirstLoad) {
         ASSERT_EQ(list.list_count(), n) << list.name();
         EXPECT_EQ(list.list(0), "1") << list.name();
         EXPECT_EQ(list.list(n - 1), std::to_string(n)) << list.name();
-        // Twelve entries show without scrolling at 13 pixels an entry.
-        EXPECT_GE(list.place().height, 12 * 13 * 15) << list.name();
+        // The six entries of a head or leg show without scrolling at 13 pixels an entry.
+        EXPECT_GE(list.place().height, 6 * 13 * 15) << list.name();
     }
 }
 

@@ -78,6 +78,14 @@ public:
     // The entry at i, or the empty text outside the list.
     std::string list(int i) const;
     int list_index() const { return index_; }
+    // How entry i is drawn: plain, or (in a folder list) indented by its level in the tree
+    // with the icon of an open or a closed folder.
+    enum class EntryIcon { None, OpenFolder, ClosedFolder };
+    struct EntryLook {
+        int level = 0;
+        EntryIcon icon = EntryIcon::None;
+    };
+    virtual EntryLook entry_look(int /*i*/) const { return {}; }
     // The selected entry's text; empty when none is selected.
     std::string text() const override { return list(index_); }
 

@@ -119,6 +119,16 @@ void Form::user_moved(double left, double top) {
     state_.place.top = top;
 }
 
+Input Form::user_resized(double width, double height) {
+    if (!loaded_ || !state_.visible || !style_.resizable) return Input::Ignored;
+    if (state_.place.width == width && state_.place.height == height) return Input::Taken;
+    // The window has that size already; no need to tell the screen.
+    state_.place.width = width;
+    state_.place.height = height;
+    if (on_resize) desktop_.run_handler(on_resize);
+    return Input::Taken;
+}
+
 void Form::changed() {
     desktop_.form_changed(*this);
 }

@@ -86,6 +86,8 @@ public:
 
     std::function<void()> on_load;
     std::function<void()> on_unload;
+    // After the user has resized the window; width() and height() give the new size.
+    std::function<void()> on_resize;
 
     void load();
     void show();
@@ -99,6 +101,9 @@ public:
     Input user_close();
     // The user moved the window on screen.
     void user_moved(double left, double top);
+    // The user resized a resizable window to this size (outer, or the client area when the
+    // form is client sized): Resize runs.
+    Input user_resized(double width, double height);
 
 private:
     struct State {

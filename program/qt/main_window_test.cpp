@@ -1,5 +1,8 @@
 // Smoke tests of the real main window on the offscreen platform: the user's clicks on its
 // widgets reach the program, and what the program marks shows on screen.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,19 +12,25 @@
 #include <QApplication>
 #include <QColor>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
 #include "files/posix_file_system.h"
 #include "files/test_folder.h"
 #include "program/program.h"
+#include "record/catalogue.h"
 #include "toolkit/qt/platform.h"
 #include "toolkit/qt/test_support.h"
 #include "tools/mkmek/mkmek.h"
@@ -180,6 +189,132 @@ TEST_F(MainWindowTest, CloseBoxEndsTheRunWithStatusZero) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(desktop.quitting());
+}
+
+TEST_F(MainWindowTest, EveryCriticalEntryAndEveryLongMechNameCanBeReadWhole) {
+    std::string error;
+    ASSERT_TRUE(mkmek::write_files(mkmek::parse_description(R"(file nva02usr.mek
+tons 50
+name "Nova Mammoth Warhammer M"
+crits ctorso "Engine" "Engine" "Engine" "Gyro" "Gyro" "Gyro" "Gyro" "Engine" "Engine" "Engine" "Engine" "Engine"
+)")
+                                       .files,
+                                   dir() + "/mek", mkmek::Existing::Keep, error))
+        << error;
+    click_nova();
+    auto& list = widget<QListWidget>(program->main.formmain.List1);
+    ASSERT_EQ(list.count(), 3);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(2)).center());
+    QTest::mouseClick(&widget<QPushButton>(program->main.formmain.criticals), Qt::LeftButton);
+    settle();
+
+    // The longest text a slot can show fits a list that does not scroll.
+    auto& head = widget<QListWidget>(program->main.formmain.sheet.Headlist);
+    ASSERT_TRUE(head.isVisible());
+    ASSERT_FALSE(head.verticalScrollBar()->isVisible());
+    const QFontMetrics metrics(head.font());
+    const int room = head.viewport()->width();
+    for (const record::ItemRow& row : record::itemcatalog()) {
+        for (const std::string& text : row.texts) {
+            const QString entry = QStringLiteral("12 - ") + QString::fromStdString(text);
+            EXPECT_LE(metrics.horizontalAdvance(entry) + 6, room) << entry.toStdString();
+        }
+    }
+    // In a list of twelve, which scrolls, an entry the bar leaves no room for shows whole
+    // where the pointer rests.
+    auto& ctorso = widget<QListWidget>(program->main.formmain.sheet.Ctorsolist);
+    ASSERT_EQ(ctorso.count(), 12);
+    ASSERT_TRUE(ctorso.verticalScrollBar()->isVisible());
+
+    // A name cut at the edge of the variant list shows whole where the pointer rests.
+    const QRect entry = list.visualItemRect(list.item(2));
+    ASSERT_GT(QFontMetrics(list.font()).horizontalAdvance(list.item(2)->text()),
+              list.viewport()->width())
+        << "the name is not cut";
+    QHelpEvent hover(QEvent::ToolTip, entry.center(), list.viewport()->mapToGlobal(entry.center()));
+    QCoreApplication::sendEvent(list.viewport(), &hover);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Nova Mammoth Warhammer M");
+}
+
+TEST_F(MainWindowTest, FolderChooserShowsThePathAsATreeWithTheOpenFolderInView) {
+    ASSERT_TRUE(std::filesystem::create_directories(dir() + "/mek/alpha"));
+    ASSERT_TRUE(std::filesystem::create_directories(dir() + "/mek/beta"));
+    platform.action_of(program->main.formmain.mekdir)->trigger();
+    settle();
+    auto& tree = widget<QListWidget>(program->chooser.formdirect.Dir1);
+    ASSERT_TRUE(process_until([&] { return tree.isVisible(); }));
+    const int open = program->chooser.formdirect.Dir1.open_index();
+    ASSERT_EQ(tree.item(open)->text().toStdString(), "mek");
+    ASSERT_EQ(tree.count(), open + 3);
+    EXPECT_TRUE(tree.viewport()->rect().contains(tree.visualItemRect(tree.item(open))))
+        << "the open folder is out of sight";
+
+    // Where each entry's icon begins: one step in for each level of the path, the
+    // sub-folders one step further, side by side. The list made tall enough to see all.
+    tree.resize(tree.width(), 24 * tree.count());
+    settle();
+    ASSERT_FALSE(tree.verticalScrollBar()->isVisible());
+    const QImage now = tree.viewport()->grab().toImage();
+    const auto icon_left = [&](int row) {
+        const QRect r = tree.visualItemRect(tree.item(row));
+        const QColor back = now.pixelColor(0, r.center().y());
+        for (int x = 1; x < r.right(); ++x) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                if (now.pixelColor(x, y) != back) return x;
+            }
+        }
+        return -1;
+    };
+    int last = -1;
+    for (int row = 0; row <= open; ++row) {
+        const int at = icon_left(row);
+        EXPECT_GT(at, last) << "level " << row;
+        EXPECT_FALSE(tree.item(row)->icon().isNull()) << "level " << row;
+        last = at;
+    }
+    EXPECT_GT(icon_left(open + 1), last);
+    EXPECT_EQ(icon_left(open + 2), icon_left(open + 1));
+}
+
+TEST_F(MainWindowTest, HelpWindowTakesItsPlaceOnTheScreenAndItsControlsFollowItsSize) {
+    {
+        std::ofstream help(dir() + "/QVN.HLP");
+        help << "QVNHELP 1\n= The red marks\n* red marks\nLight red.\n"
+                "= Renaming\n* renaming\nThe Name button.\n= Moving\n* moving\nMove.\n";
+    }
+    platform.action_of(program->main.formmain.contents)->trigger();
+    settle();
+    toolkit::Form& viewer = program->help.winhelp.viewer.form;
+    QWidget* window = platform.window_of(viewer);
+    ASSERT_TRUE(
+        process_until([&] { return window != nullptr || (window = platform.window_of(viewer)); }));
+    ASSERT_TRUE(process_until([&] { return window->isVisible(); }));
+    // 25, 25, 250, 250 of 1024 units across and down the screen, no smaller than the
+    // controls need (200 pixels).
+    const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+    EXPECT_NEAR(window->x(), 25 * screen.width() / 1024.0, 1);
+    EXPECT_GE(window->width(), std::max(200.0, 250 * screen.width() / 1024.0) - 1);
+
+    window->resize(700, 500);
+    settle();
+    QWidget* topic = platform.widget_of(program->help.winhelp.viewer.topictext);
+    ASSERT_NE(topic, nullptr);
+    const QPoint corner = topic->mapTo(window, QPoint(topic->width(), topic->height()));
+    EXPECT_NEAR(corner.x(), 700 - 8, 4) << "the topic text does not reach the right edge";
+    EXPECT_NEAR(corner.y(), 500 - 8, 4) << "the topic text does not reach the bottom";
+
+    // The index: Return in the search line finds.
+    platform.action_of(program->main.formmain.search)->trigger();
+    settle();
+    QWidget* line = platform.widget_of(program->help.winhelp.viewer.searchtext);
+    ASSERT_TRUE(process_until([&] { return line->isVisible(); }));
+    line->setFocus();
+    QTest::keyClicks(line, QStringLiteral("re"));
+    QTest::keyClick(line, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(program->help.winhelp.viewer.topiclist.entries(),
+              (std::vector<std::string>{"red marks", "renaming"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The adapters of the control kinds.
 #include "toolkit/qt/control_views.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,11 +9,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -21,6 +23,8 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "toolkit/controls.h"
 #include "toolkit/qt/convert.h"
@@ -159,6 +163,8 @@ class CheckView final : public WidgetView<QCheckBox> {
 public:
     CheckView(toolkit::CheckBox& box, QWidget* parent, InputGate& gate)
         : WidgetView(box, parent, gate, Colors::Window), box_(box) {
+        // A button paints the button face behind itself; the box shows its own colour.
+        w()->setBackgroundRole(QPalette::Window);
         // The box has toggled itself; the model toggles its value, and the next sync puts
         // the box back to the model's value should the model have refused the click.
         QObject::connect(w(), &QCheckBox::clicked, w(),
@@ -219,14 +225,50 @@ private:
     }
 };
 
-class FrameView final : public WidgetView<QGroupBox> {
+// The old frame: an etched line round the frame, its caption standing in the top line a
+// little in from the left, the line broken behind it. The controls inside count from the
+// frame's corner.
+class FrameBox final : public QWidget {
+public:
+    explicit FrameBox(QWidget* parent) : QWidget(parent) {}
+
+    void set_caption(const QString& caption) {
+        if (caption_ == caption) return;
+        caption_ = caption;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        // The top line runs through the middle of the caption.
+        const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
+        const QRect line(0, top, width() - 2, height() - top - 2);
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.drawRect(line);
+        painter.setPen(Qt::white);
+        painter.drawRect(line.translated(1, 1));
+        if (caption_.isEmpty()) return;
+        const QRect text(8, 0, metrics.horizontalAdvance(caption_) + 2, metrics.height());
+        painter.fillRect(text, palette().color(QPalette::Window));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::WindowText));
+        painter.drawText(text, Qt::AlignCenter, caption_);
+    }
+
+private:
+    QString caption_;
+};
+
+class FrameView final : public WidgetView<FrameBox> {
 public:
     FrameView(Control& control, QWidget* parent, InputGate& gate)
         : WidgetView(control, parent, gate, Colors::Window) {}
     QWidget* container_widget() const override { return w(); }
 
 private:
-    void sync_content() override { w()->setTitle(to_qstring(control().caption())); }
+    void sync_content() override { w()->set_caption(to_qstring(control().caption())); }
 };
 
 QStringList to_qstrings(const std::vector<std::string>& entries) {
@@ -237,8 +279,66 @@ QStringList to_qstrings(const std::vector<std::string>& entries) {
     return out;
 }
 
-// List box, directory list: rows and the selected one.
-class ListView final : public WidgetView<QListWidget> {
+// A list's rows as the old list drew them: one line of the font each, a folder list's
+// entries indented by their level in the tree.
+class EntryDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kIndent = 8;
+    static constexpr int kIconSize = 16;
+    static constexpr int kLevelRole = Qt::UserRole + 1;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int icon = index.data(Qt::DecorationRole).isNull() ? 0 : kIconSize;
+        size.setHeight(std::max(option.fontMetrics.height(), icon));
+        size.rwidth() += index.data(kLevelRole).toInt() * kIndent;
+        return size;
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem indented = option;
+        indented.rect.adjust(index.data(kLevelRole).toInt() * kIndent, 0, 0, 0);
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+};
+
+// A list that shows an entry cut at its edge whole while the pointer rests on it.
+class EntryList final : public QListWidget {
+public:
+    explicit EntryList(QWidget* parent) : QListWidget(parent) {
+        setItemDelegate(new EntryDelegate(this));
+        setIconSize(QSize(EntryDelegate::kIconSize, EntryDelegate::kIconSize));
+    }
+
+protected:
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QListWidget::viewportEvent(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QListWidgetItem* entry = itemAt(help->pos());
+        const QRect shown = entry != nullptr ? visualItemRect(entry) : QRect();
+        const int needed =
+            entry != nullptr
+                ? itemDelegate()->sizeHint(viewOptionsFor(), indexFromItem(entry)).width()
+                : 0;
+        if (entry != nullptr && needed > viewport()->width()) {
+            QToolTip::showText(help->globalPos(), entry->text(), viewport(), shown);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+
+private:
+    QStyleOptionViewItem viewOptionsFor() const {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return option;
+    }
+};
+
+// List box, directory list: rows and the selected one, kept in view.
+class ListView final : public WidgetView<EntryList> {
 public:
     ListView(toolkit::ListControl& list, QWidget* parent, InputGate& gate)
         : WidgetView(list, parent, gate, Colors::Base), list_(list) {
@@ -266,16 +366,27 @@ private:
             shown_ = list_.entries();
             w()->clear();
             w()->addItems(to_qstrings(shown_));
+            for (int i = 0; i < w()->count(); ++i)
+                show_look(*w()->item(i), list_.entry_look(i));
         }
         // The focus may have moved the current row without selecting it.
         const int index = list_.list_index();
-        const QListWidgetItem* item = w()->item(index);
+        QListWidgetItem* item = w()->item(index);
         if (item == nullptr) {
             if (w()->currentRow() != -1) w()->setCurrentRow(-1);
             w()->clearSelection();
         } else if (w()->currentRow() != index || !item->isSelected()) {
             w()->setCurrentRow(index);
+            w()->scrollToItem(item);
         }
+    }
+
+    void show_look(QListWidgetItem& item, toolkit::ListControl::EntryLook look) const {
+        using Icon = toolkit::ListControl::EntryIcon;
+        if (look.level != 0) item.setData(EntryDelegate::kLevelRole, look.level);
+        if (look.icon == Icon::None) return;
+        item.setIcon(w()->style()->standardIcon(
+            look.icon == Icon::OpenFolder ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon));
     }
 
     toolkit::ListControl& list_;

@@ -15,6 +15,8 @@
 
 namespace qvn::qt {
 
+class CaptionBar;
+
 // Shows a form as the window system frames it: title bar or none, its boxes, taskbar entry,
 // fixed or resizable, at its place and size (15 twips to a pixel). Its close box and the
 // user's moves go to the model; the window itself never closes or unloads anything.
@@ -39,9 +41,11 @@ public:
     bool painted() const { return painted_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -52,15 +56,22 @@ private:
     QWidget* marked_button(bool cancel) const;
     QMenuBar* menu_bar();
     QSize widget_size() const;
+    // The width of the frame the window draws itself, in pixels (0 when the window system
+    // frames it).
+    int frame_width() const;
     // The window system's frame around a titled window; it varies with the desktop.
     static constexpr int kFrameWidth = 8;
     static constexpr int kFrameHeight = 30;
+    // The frame and the title bar of a window that draws its own.
+    static constexpr int kOwnFrame = 3;
+    static constexpr int kCaptionHeight = 18;
 
     toolkit::Form& form_;
     InputGate& gate_;
     QWidget* client_ = nullptr;
     QMenuBar* menu_bar_ = nullptr;
-    bool own_border_ = false;  // a bordered window without title bar: we draw the line
+    CaptionBar* caption_bar_ = nullptr;  // a title bar of our own, or null
+    bool own_border_ = false;            // a bordered window without title bar: we draw the line
     bool syncing_ = false;
     bool painted_ = false;
     QPoint placed_at_{-1, -1};

@@ -1,6 +1,7 @@
 // Setting up Qt for the program and attaching the view to the Desktop.
 #include "toolkit/qt/platform.h"
 
+#include "toolkit/qt/convert.h"
 #include "toolkit/qt/desktop_view.h"
 
 namespace qvn::qt {
@@ -8,6 +9,8 @@ namespace qvn::qt {
 QtPlatform::QtPlatform(QApplication& app) {
     app.setStyle(QStringLiteral("Fusion"));
     app.setQuitOnLastWindowClosed(false);
+    // The menus, title bars and message boxes in the controls' default font.
+    app.setFont(to_qfont(toolkit::Font{}));
 }
 
 QtPlatform::~QtPlatform() {

@@ -317,6 +317,80 @@ TEST_F(QtBindingTest, TabReachesEveryControlThatTakesInputAndTheBarTakesItsKeys)
     EXPECT_EQ(bar.value(), 5);
 }
 
+TEST_F(QtBindingTest, WindowGetsTheFrameItsStyleGivesAtItsPlaceEveryTime) {
+    using Style = toolkit::WindowStyle;
+    struct Row {
+        const char* name;
+        Style style;
+        bool own_title;  // a title bar the window draws, with exactly its boxes
+        bool framed;     // the window manager's frame
+        bool taskbar;
+    };
+    const Row rows[] = {
+        {"the default frame is the window manager's", Style{}, false, true, true},
+        {"no maximise box: the main window and the scanner",
+         Style{.max_box = false, .resizable = false}, true, false, true},
+        {"a title bar and no box: the scan settings window",
+         Style{.close_box = false,
+               .min_box = false,
+               .max_box = false,
+               .taskbar = false,
+               .resizable = false},
+         true, false, false},
+        {"no title bar: the rename dialog", toolkit::kBareDialog, false, false, false},
+    };
+    std::deque<toolkit::Form> forms;
+    for (const Row& row : rows) {
+        toolkit::Form& f = forms.emplace_back(desktop, row.name);
+        f.set_style(row.style);
+        f.set_client_sized(true);
+        f.set_place(Rect{3000, 2250, 4500, 1500});
+        for (int opening = 1; opening <= 2; ++opening) {
+            QWidget& window = show(f);
+            EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("caption")) != nullptr,
+                      row.own_title)
+                << row.name;
+            EXPECT_EQ(window.windowFlags().testFlag(Qt::FramelessWindowHint), !row.framed)
+                << row.name;
+            EXPECT_EQ(window.windowType() == Qt::Tool, !row.taskbar) << row.name;
+            if (on_x11() && !row.framed) {
+                // Nothing of the window manager's around it, so no box the style lacks.
+                ASSERT_TRUE(process_until([&] {
+                    return window.frameGeometry() == window.geometry();
+                })) << row.name;
+            }
+            if (on_x11()) {
+                ASSERT_TRUE(process_until([&] {
+                    return window.frameGeometry().topLeft() == QPoint(200, 150);
+                })) << row.name
+                    << ", opening " << opening << ": " << window.frameGeometry().x() << ","
+                    << window.frameGeometry().y();
+            }
+            f.unload();
+            settle();
+        }
+    }
+}
+
+TEST_F(QtBindingTest, OwnTitleBarsBoxesCloseAndMinimise) {
+    form.set_style({.max_box = false, .resizable = false});
+    form.set_place(Rect{1500, 1500, 4095, 1740});
+    QWidget& window = show(form);
+    auto* caption = window.findChild<QWidget*>(QStringLiteral("caption"));
+    ASSERT_NE(caption, nullptr);
+    const int middle = caption->height() / 2;
+    // The close box ends the row; the minimise box stands left of it.
+    QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(caption->width() - 2 - 8, middle));
+    settle();
+    EXPECT_FALSE(form.loaded()) << "the close box did not close";
+
+    show(form);
+    QTest::mouseClick(caption, Qt::LeftButton, {},
+                      QPoint(caption->width() - 2 - 16 - 2 - 8, middle));
+    EXPECT_TRUE(process_until([&] { return window.isMinimized(); }));
+    EXPECT_TRUE(form.loaded());
+}
+
 TEST_F(QtBindingTest, WindowIsPaintedBeforeTheNextTickRunsAHandler) {
     // As the scanner: shown, and a pass that holds the thread due at once.
     form.set_place(Rect{1500, 1500, 4095, 1740});

@@ -112,6 +112,15 @@ bool getsettings(files::FileSystem& fs, const std::string& program_folder, Setti
     return true;
 }
 
+std::string settings_folder(files::FileSystem& fs, const std::string& program_folder,
+                            const std::string& config_folder) {
+    const std::optional<files::Handle> h =
+        fs.open_records(files::path_join(program_folder, kSettingsFileName));
+    if (!h) return config_folder;
+    fs.CloseHandle(*h);
+    return program_folder;
+}
+
 bool savesettings(files::FileSystem& fs, const std::string& program_folder,
                   const Settings& settings) {
     const std::optional<files::Handle> h = open_settings(fs, program_folder);

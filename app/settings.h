@@ -55,6 +55,12 @@ bool getsettings(files::FileSystem& fs, const std::string& program_folder, Setti
 // The setting that record (2 to 12) holds; null for any other record.
 Setting* setting_of_record(Settings& settings, int record);
 
+// The folder of the settings file: the program's folder when the file is there or can be
+// made there (it is then made, empty, as the first read would make it), else
+// config_folder, the user's own (an installed program's folder is not the user's to write).
+std::string settings_folder(files::FileSystem& fs, const std::string& program_folder,
+                            const std::string& config_folder);
+
 // Writes all twelve records. False when the file could not be opened or written.
 bool savesettings(files::FileSystem& fs, const std::string& program_folder,
                   const Settings& settings);

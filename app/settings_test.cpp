@@ -147,5 +147,38 @@ TEST_F(SettingsTest, AFileThatCannotBeOpenedLeavesTheSettingsAsTheyWere) {
     EXPECT_FALSE(fs::exists(folder / kSettingsFileName));
 }
 
+TEST_F(SettingsTest, TheFileLivesBesideTheProgramUnlessItCannotBeMadeThere) {
+    const fs::path program = folder / "program";
+    const fs::path config = folder / "config";
+    fs::create_directories(program);
+    fs::create_directories(config);
+    struct Row {
+        const char* name;
+        bool program_folder_refuses;
+        fs::path expected;
+    };
+    const Row rows[] = {
+        {"a program folder that takes the file keeps it", false, program},
+        {"an installed program's folder sends it to the configuration folder", true, config},
+    };
+    for (const Row& row : rows) {
+        fs::remove(program / kSettingsFileName);
+        fs::remove(config / kSettingsFileName);
+        files::FaultyFileSystem faulty(posix);
+        if (row.program_folder_refuses) {
+            faulty.fail_on(files::FaultyFileSystem::Op::Open,
+                           (program / kSettingsFileName).string());
+        }
+        const std::string chosen = settings_folder(faulty, program.string(), config.string());
+        EXPECT_EQ(chosen, row.expected.string()) << row.name;
+        Settings s;
+        s.mekfolder = "/games/mek";
+        EXPECT_TRUE(savesettings(faulty, chosen, s)) << row.name;
+        EXPECT_EQ(fs::file_size(row.expected / kSettingsFileName), 12000u) << row.name;
+        const fs::path other = row.expected == program ? config : program;
+        EXPECT_FALSE(fs::exists(other / kSettingsFileName)) << row.name;
+    }
+}
+
 }  // namespace
 }  // namespace qvn::app

@@ -4,15 +4,15 @@
 namespace qvn::program {
 
 Program::Program(toolkit::Desktop& desktop, files::FileSystem& fs,
-                 const std::string& program_folder)
+                 const std::string& program_folder, const std::string& settings_folder)
     : files(fs, desktop),
       main(desktop, files, settings, record),
       commands(main, desktop, files, settings),
       rename(main, desktop, files, settings, record),
-      chooser(main, desktop, files, settings, program_folder),
+      chooser(main, desktop, files, settings, settings_folder),
       help(main, desktop, files, program_folder),
-      startup(main, help, desktop, files, settings, record, program_folder),
-      cheatscan(main, desktop, files, settings, program_folder) {
+      startup(main, help, desktop, files, settings, record, settings_folder),
+      cheatscan(main, desktop, files, settings, settings_folder) {
     main.set_pending_move(commands);
 
     app::FormMain& f = main.formmain;

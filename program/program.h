@@ -22,7 +22,12 @@ namespace qvn::program {
 
 class Program {
 public:
-    Program(toolkit::Desktop& desktop, files::FileSystem& fs, const std::string& program_folder);
+    // The help file lives in program_folder, the settings file in settings_folder (the
+    // program's folder unless it cannot hold the file, see app::settings_folder).
+    Program(toolkit::Desktop& desktop, files::FileSystem& fs, const std::string& program_folder,
+            const std::string& settings_folder);
+    Program(toolkit::Desktop& desktop, files::FileSystem& fs, const std::string& program_folder)
+        : Program(desktop, fs, program_folder, program_folder) {}
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 

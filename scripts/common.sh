@@ -6,7 +6,7 @@ QVN_PACKAGES=(
     qt6-base-dev libgl-dev fonts-liberation2
     libpulse-dev pkg-config
     python3 locales
-    xvfb openbox xdotool x11-utils
+    xvfb openbox xdotool x11-utils desktop-file-utils file dpkg-dev
 )
 # For the tests alone: a sound server of their own and its recorder. The start command leaves
 # them out: on a PipeWire desktop a PulseAudio daemon would compete for the sound socket.

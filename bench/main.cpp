@@ -1,5 +1,5 @@
 // qvn_bench: every benchmark beside its floor in one run. After the usual report comes each
-// benchmark's time over its floor's ("BM_X/N" over "BM_X_Floor/N", the same folder of N
+// benchmark's CPU time over its floor's ("BM_X/N" over "BM_X_Floor/N", the same folder of N
 // files) and its time per item handled, so that growth with the folder shows. A benchmark
 // that stops with an error (the program did not do its work) fails the run.
 #include <unistd.h>
@@ -34,7 +34,10 @@ public:
             const std::string key = run.run_name.function_name + "/" + run.run_name.args;
             if (times_.emplace(key, Time{}).second) order_.push_back(key);
             Time& t = times_[key];
-            t.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            // CPU time, the program's own and the kernel's on its behalf: the files all sit in
+            // the page cache, so nothing waits on a disk, and a machine busy with other work
+            // moves it less than the time on the wall.
+            t.seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const auto items = run.counters.find("items");
             t.items = items != run.counters.end() ? items->second.value : 0;
         }

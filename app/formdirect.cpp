@@ -7,12 +7,6 @@ namespace {
 
 using toolkit::Form;
 
-Form& styled(Form& f) {
-    f.set_style(toolkit::kBareDialog);
-    f.set_place({0, 0, 3495, 3330});
-    return f;
-}
-
 template <class T, class... Args>
 T& placed(Form& f, const char* name, toolkit::Rect r, Args&... args) {
     T& c = f.add<T>(nullptr, name, args...);
@@ -36,15 +30,23 @@ toolkit::CommandButton& button(Form& f, const char* name, const char* caption, t
 
 }  // namespace
 
-FormDirect::FormDirect(toolkit::Desktop& desktop, files::FileSystem& fs)
-    : form(desktop, "formdirect"),
-      Label1(title(styled(form))),
-      Drive1(placed<files::DriveList>(form, "Drive1", {480, 720, 2535, 315}, fs)),
-      Dir1(placed<files::DirList>(form, "Dir1", {480, 1080, 2535, 1380}, fs)),
-      Command1(button(form, "Command1", "OK", {480, 2760, 975, 375})),
-      Command2(button(form, "Command2", "Cancel", {2040, 2760, 975, 375})) {
-    Command1.set_default(true);
-    Command2.set_cancel(true);
+FormDirectControls make_formdirect_controls(Form& f, files::FileSystem& fs) {
+    f.set_style(toolkit::kBareDialog);
+    f.set_place({0, 0, 3495, 3330});
+    toolkit::Label& label1 = title(f);
+    auto& drive1 = placed<files::DriveList>(f, "Drive1", {480, 720, 2535, 315}, fs);
+    auto& dir1 = placed<files::DirList>(f, "Dir1", {480, 1080, 2535, 1380}, fs);
+    toolkit::CommandButton& ok = button(f, "Command1", "OK", {480, 2760, 975, 375});
+    ok.set_default(true);
+    toolkit::CommandButton& cancel = button(f, "Command2", "Cancel", {2040, 2760, 975, 375});
+    cancel.set_cancel(true);
+    return FormDirectControls{
+        .Label1 = label1,
+        .Drive1 = drive1,
+        .Dir1 = dir1,
+        .Command1 = ok,
+        .Command2 = cancel,
+    };
 }
 
 }  // namespace qvn::app

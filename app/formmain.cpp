@@ -51,21 +51,24 @@ Menu& menu(Form& f, Menu* parent, const char* name, const char* caption) {
     return m;
 }
 
-void timer(Form& f, const char* name, int interval, bool armed) {
+toolkit::Timer& timer(Form& f, const char* name, int interval, bool armed) {
     auto& t = f.add<toolkit::Timer>(name);
     t.set_interval(interval);
     t.set_timer_enabled(armed);
+    return t;
 }
 
-void listing(Form& f, files::FileSystem& fs, const char* name, double left, double top) {
+files::FileList& listing(Form& f, files::FileSystem& fs, const char* name, double left,
+                         double top) {
     auto& l = f.add<files::FileList>(nullptr, name, fs);
     l.set_place({left, top, 1575, 2535});
     l.set_visible(false);  // right of the window's width: never seen
+    return l;
 }
 
 }  // namespace
 
-bool FormMain::build(Form& f, files::FileSystem& fs) {
+FormMainControls make_formmain_controls(Form& f, files::FileSystem& fs) {
     f.set_caption(kMainCaption);
     f.set_style({.max_box = false, .resizable = false});
     // Every group stands within 9420 x 6135 twips; the window shows them whole.
@@ -88,7 +91,8 @@ bool FormMain::build(Form& f, files::FileSystem& fs) {
 
     Frame& selection = add<Frame>(f, nullptr, "Frame1", {120, 2160, 3375, 3975});
     selection.set_tag("Mech Selection");
-    button(f, &selection, "commview", "View Last game Mechs", {1320, 180, 1935, 375});
+    CommandButton& commview =
+        button(f, &selection, "commview", "View Last game Mechs", {1320, 180, 1935, 375});
     Label& title = add<Label>(f, &selection, "Label1", {1320, 600, 1935, 255}, "My Variants");
     title.set_border(Border::Single);
     title.set_alignment(Alignment::Center);
@@ -96,112 +100,119 @@ bool FormMain::build(Form& f, files::FileSystem& fs) {
     auto& list = add<toolkit::ListBox>(f, &selection, "List1", {1320, 960, 1935, 2790});
     list.set_backcolor(kVariantListColor);
     list.set_tag("Variant List");
+    std::array<CommandButton*, record::kChassisCount> chassisbuttons{};
     for (const auto& [chassisnum, top] : kButtonColumn) {
         const record::ChassisRow& row = record::chassistable[static_cast<std::size_t>(chassisnum)];
-        button(f, &selection, std::string(row.button), std::string(row.chassisname).c_str(),
-               {120, top, 1095, 255}, false);
+        chassisbuttons[static_cast<std::size_t>(chassisnum)] =
+            &button(f, &selection, std::string(row.button), std::string(row.chassisname).c_str(),
+                    {120, top, 1095, 255}, false);
     }
-    f.find("commdw")->set_tag("Chasis Select Buttons");
+    chassisbuttons[0]->set_tag("Chasis Select Buttons");
 
     Frame& views = add<Frame>(f, nullptr, "Frame3", {3600, 0, 1095, 1695});
-    button(f, &views, "commnotes", "Notes", {120, 240, 855, 375});
-    button(f, &views, "criticals", "Criticals", {120, 720, 855, 375});
-    button(f, &views, "weapons", "Weapons", {120, 1200, 855, 375}, false);
+    CommandButton& commnotes = button(f, &views, "commnotes", "Notes", {120, 240, 855, 375});
+    CommandButton& criticals = button(f, &views, "criticals", "Criticals", {120, 720, 855, 375});
+    CommandButton& weapons = button(f, &views, "weapons", "Weapons", {120, 1200, 855, 375}, false);
 
     Frame& manipulation = add<Frame>(f, nullptr, "Frame4", {3600, 2160, 1095, 2655});
     manipulation.set_tag("Mech Manipulation");
-    const char* const manipulators[][2] = {{"commcopy", "Copy"},
-                                           {"commmove", "Move"},
-                                           {"commname", "Name"},
-                                           {"commdelete", "Delete"},
-                                           {"commcancel", "Cancel"}};
-    double top = 240;
-    for (const auto& [name, caption] : manipulators) {
-        button(f, &manipulation, name, caption, {120, top, 855, 375}, false);
-        top += 480;
-    }
+    // One below the other, 480 twips apart.
+    const auto manipulator = [&f, &manipulation](const char* name, const char* caption,
+                                                 int row) -> CommandButton& {
+        return button(f, &manipulation, name, caption, {120, 240.0 + 480 * row, 855, 375}, false);
+    };
+    CommandButton& commcopy = manipulator("commcopy", "Copy", 0);
+    CommandButton& commmove = manipulator("commmove", "Move", 1);
+    CommandButton& commname = manipulator("commname", "Name", 2);
+    CommandButton& commdelete = manipulator("commdelete", "Delete", 3);
+    CommandButton& commcancel = manipulator("commcancel", "Cancel", 4);
 
     Frame& scan = add<Frame>(f, nullptr, "Frame5", {3600, 4920, 1095, 1215}, "Cheat Scan");
-    button(f, &scan, "common", "Activate", {120, 240, 855, 375});
-    add<toolkit::CheckBox>(f, &scan, "checkreset", {60, 630, 1005, 555}, "Reset enemy mech's");
+    CommandButton& common = button(f, &scan, "common", "Activate", {120, 240, 855, 375});
+    auto& checkreset =
+        add<toolkit::CheckBox>(f, &scan, "checkreset", {60, 630, 1005, 555}, "Reset enemy mech's");
 
     Frame& notes = add<Frame>(f, nullptr, "framenotes", {4800, 0, 4695, 6135}, "Personal Notes");
     notes.set_visible(false);
     auto& text = add<toolkit::TextBox>(f, &notes, "Text1", {120, 360, 4455, 4935});
     text.set_multiline(true);
     text.set_enabled(false);
-    button(f, &notes, "commsave", "Save", {1080, 5520, 855, 375}, false);
-    button(f, &notes, "commclear", "Clear", {2640, 5520, 855, 375}, false);
+    CommandButton& commsave = button(f, &notes, "commsave", "Save", {1080, 5520, 855, 375}, false);
+    CommandButton& commclear =
+        button(f, &notes, "commclear", "Clear", {2640, 5520, 855, 375}, false);
 
-    listing(f, fs, "filemy", 9840, 120);
-    listing(f, fs, "fileenemy", 9840, 3000);
-    listing(f, fs, "File1", 11520, 120);
+    files::FileList& filemy = listing(f, fs, "filemy", 9840, 120);
+    files::FileList& fileenemy = listing(f, fs, "fileenemy", 9840, 3000);
+    files::FileList& file1 = listing(f, fs, "File1", 11520, 120);
 
-    timer(f, "Timer1", 1, true);
-    timer(f, "Timer2", 1, true);
-    timer(f, "Timer3", 15000, false);
-    timer(f, "Timer4", 1, false);
+    toolkit::Timer& timer1 = timer(f, "Timer1", 1, true);
+    toolkit::Timer& timer2 = timer(f, "Timer2", 1, true);
+    toolkit::Timer& timer3 = timer(f, "Timer3", 15000, false);
+    toolkit::Timer& timer4 = timer(f, "Timer4", 1, false);
 
     Menu& file = menu(f, nullptr, "file", "File");
-    menu(f, &file, "exit", "Exit");
-    menu(f, &file, "mekdir", "Mek Directory");
+    Menu& exit = menu(f, &file, "exit", "Exit");
+    Menu& mekdir = menu(f, &file, "mekdir", "Mek Directory");
     Menu& view = menu(f, nullptr, "view", "View");
-    menu(f, &view, "filename", "File Name");
-    menu(f, &view, "mechname", "Mech name").set_enabled(false);
+    Menu& filename = menu(f, &view, "filename", "File Name");
+    Menu& mechname = menu(f, &view, "mechname", "Mech name");
+    mechname.set_enabled(false);
     Menu& tools = menu(f, nullptr, "tools", "Tools");
-    menu(f, &tools, "cheat", "Midgame Cheat Scan Setup");
+    Menu& cheat = menu(f, &tools, "cheat", "Midgame Cheat Scan Setup");
     Menu& help = menu(f, nullptr, "help", "Help");
-    menu(f, &help, "contents", "Contents");
-    menu(f, &help, "search", "Search for help on");
-    menu(f, &help, "about", "About Quorvane");
-    menu(f, &help, "aboutbrel", "About Tarrowind Productions");
-    return true;
+    Menu& contents = menu(f, &help, "contents", "Contents");
+    Menu& search = menu(f, &help, "search", "Search for help on");
+    Menu& about = menu(f, &help, "about", "About Quorvane");
+    Menu& aboutbrel = menu(f, &help, "aboutbrel", "About Tarrowind Productions");
+
+    // The sheet's panels come last, over the notes panel at the same place.
+    const record::SheetControls sheet = record::make_sheet_controls(f);
+
+    return FormMainControls{
+        .Picture1 = picture,
+        .countlabel = countlabel,
+        .Frame1 = selection,
+        .commview = commview,
+        .Label1 = title,
+        .List1 = list,
+        .chassisbuttons = chassisbuttons,
+        .commnotes = commnotes,
+        .criticals = criticals,
+        .weapons = weapons,
+        .commcopy = commcopy,
+        .commmove = commmove,
+        .commname = commname,
+        .commdelete = commdelete,
+        .commcancel = commcancel,
+        .common = common,
+        .checkreset = checkreset,
+        .sheet = sheet,
+        .framenotes = notes,
+        .Text1 = text,
+        .commsave = commsave,
+        .commclear = commclear,
+        .filemy = filemy,
+        .fileenemy = fileenemy,
+        .File1 = file1,
+        .Timer1 = timer1,
+        .Timer2 = timer2,
+        .Timer3 = timer3,
+        .Timer4 = timer4,
+        .exit = exit,
+        .mekdir = mekdir,
+        .filename = filename,
+        .mechname = mechname,
+        .cheat = cheat,
+        .contents = contents,
+        .search = search,
+        .about = about,
+        .aboutbrel = aboutbrel,
+    };
 }
 
-FormMain::FormMain(toolkit::Desktop& desktop, files::FileSystem& fs)
-    : form(desktop, "formmain"),
-      built_(build(form, fs)),
-      Picture1(get<toolkit::PictureBox>("Picture1")),
-      countlabel(get<toolkit::Label>("countlabel")),
-      Frame1(get<toolkit::Frame>("Frame1")),
-      commview(get<toolkit::CommandButton>("commview")),
-      Label1(get<toolkit::Label>("Label1")),
-      List1(get<toolkit::ListBox>("List1")),
-      commnotes(get<toolkit::CommandButton>("commnotes")),
-      criticals(get<toolkit::CommandButton>("criticals")),
-      weapons(get<toolkit::CommandButton>("weapons")),
-      commcopy(get<toolkit::CommandButton>("commcopy")),
-      commmove(get<toolkit::CommandButton>("commmove")),
-      commname(get<toolkit::CommandButton>("commname")),
-      commdelete(get<toolkit::CommandButton>("commdelete")),
-      commcancel(get<toolkit::CommandButton>("commcancel")),
-      common(get<toolkit::CommandButton>("common")),
-      checkreset(get<toolkit::CheckBox>("checkreset")),
-      sheet(record::make_sheet_controls(form)),
-      framenotes(get<toolkit::Frame>("framenotes")),
-      Text1(get<toolkit::TextBox>("Text1")),
-      commsave(get<toolkit::CommandButton>("commsave")),
-      commclear(get<toolkit::CommandButton>("commclear")),
-      filemy(get<files::FileList>("filemy")),
-      fileenemy(get<files::FileList>("fileenemy")),
-      File1(get<files::FileList>("File1")),
-      Timer1(get<toolkit::Timer>("Timer1")),
-      Timer2(get<toolkit::Timer>("Timer2")),
-      Timer3(get<toolkit::Timer>("Timer3")),
-      Timer4(get<toolkit::Timer>("Timer4")),
-      exit(get<toolkit::Menu>("exit")),
-      mekdir(get<toolkit::Menu>("mekdir")),
-      filename(get<toolkit::Menu>("filename")),
-      mechname(get<toolkit::Menu>("mechname")),
-      cheat(get<toolkit::Menu>("cheat")),
-      contents(get<toolkit::Menu>("contents")),
-      search(get<toolkit::Menu>("search")),
-      about(get<toolkit::Menu>("about")),
-      aboutbrel(get<toolkit::Menu>("aboutbrel")) {
-    for (const record::ChassisRow& row : record::chassistable) {
-        chassisbuttons[static_cast<std::size_t>(row.chassisnum)] =
-            &get<toolkit::CommandButton>(std::string(row.button).c_str());
-    }
+toolkit::CommandButton* FormMainControls::chassisbutton(std::string_view chassiscode) const {
+    const record::ChassisRow* row = record::find_chassis(chassiscode);
+    return row == nullptr ? nullptr : chassisbuttons[static_cast<std::size_t>(row->chassisnum)];
 }
 
 }  // namespace qvn::app

@@ -1,8 +1,10 @@
 // The main window, formmain: its controls at their places, as typed references. It holds
-// no behaviour; the program object wires the handlers.
+// no behaviour; the main window, the mech commands, the start-up, the scan and the help
+// wire the handlers.
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "files/file_list.h"
 #include "files/file_system.h"
@@ -16,22 +18,7 @@ namespace qvn::app {
 
 inline constexpr const char* kMainCaption = "Quorvane V 0.02.0001  Beta";
 
-class FormMain {
-public:
-    FormMain(toolkit::Desktop& desktop, files::FileSystem& fs);
-
-    toolkit::Form form;
-
-private:
-    // Makes every control of the window; the references below then bind by name.
-    static bool build(toolkit::Form& form, files::FileSystem& fs);
-    template <class T>
-    T& get(const char* name) {
-        return static_cast<T&>(*form.find(name));
-    }
-    bool built_;
-
-public:
+struct FormMainControls {
     toolkit::PictureBox& Picture1;
     toolkit::Label& countlabel;
 
@@ -41,7 +28,7 @@ public:
     toolkit::Label& Label1;
     toolkit::ListBox& List1;
     // The chassis buttons by chassisnum, the order of the chassis table.
-    std::array<toolkit::CommandButton*, record::kChassisCount> chassisbuttons{};
+    std::array<toolkit::CommandButton*, record::kChassisCount> chassisbuttons;
 
     // View selection.
     toolkit::CommandButton& commnotes;
@@ -86,6 +73,18 @@ public:
     toolkit::Menu& search;
     toolkit::Menu& about;
     toolkit::Menu& aboutbrel;
+
+    // The button of the chassis whose code is chassiscode; null for a code of no chassis.
+    toolkit::CommandButton* chassisbutton(std::string_view chassiscode) const;
+};
+
+// Makes every control of the window on form, in the order they stand in the window.
+FormMainControls make_formmain_controls(toolkit::Form& form, files::FileSystem& fs);
+
+class FormMain : public toolkit::FormBase, public FormMainControls {
+public:
+    FormMain(toolkit::Desktop& desktop, files::FileSystem& fs)
+        : FormBase(desktop, "formmain"), FormMainControls(make_formmain_controls(form, fs)) {}
 };
 
 }  // namespace qvn::app

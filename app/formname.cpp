@@ -8,13 +8,6 @@ namespace {
 using toolkit::Alignment;
 using toolkit::Form;
 
-// No title bar: the program doesn't place the dialog and it can't be dragged.
-Form& styled(Form& f) {
-    f.set_style(toolkit::kBareDialog);
-    f.set_place({2910, 2685, 3465, 2205});
-    return f;
-}
-
 toolkit::Label& label(Form& f, const char* name, const char* caption, toolkit::Rect r) {
     auto& l = f.add<toolkit::Label>(nullptr, name);
     l.set_place(r);
@@ -30,24 +23,28 @@ toolkit::CommandButton& button(Form& f, const char* name, const char* caption, t
     return b;
 }
 
-toolkit::TextBox& text_box(Form& f) {
-    auto& t = f.add<toolkit::TextBox>(nullptr, "newnametext");
-    t.set_place({360, 960, 2775, 375});
-    return t;
-}
-
 }  // namespace
 
-FormName::FormName(toolkit::Desktop& desktop)
-    : form(desktop, "Formname"),
-      Label1(label(styled(form), "Label1", "Enter new name.", {360, 120, 2775, 255})),
-      Label2(label(form, "Label2", "(25 Characters max)", {360, 480, 2775, 255})),
-      newnametext(text_box(form)),
-      Command1(button(form, "Command1", "OK", {360, 1680, 975, 375})),
-      Command2(button(form, "Command2", "Cancel", {2160, 1680, 975, 375})) {
-    Label1.set_font({.size = 12});
-    Command1.set_default(true);
-    Command2.set_cancel(true);
+FormNameControls make_formname_controls(Form& f) {
+    // No title bar: the program doesn't place the dialog and it can't be dragged.
+    f.set_style(toolkit::kBareDialog);
+    f.set_place({2910, 2685, 3465, 2205});
+    toolkit::Label& label1 = label(f, "Label1", "Enter new name.", {360, 120, 2775, 255});
+    label1.set_font({.size = 12});
+    toolkit::Label& label2 = label(f, "Label2", "(25 Characters max)", {360, 480, 2775, 255});
+    auto& text = f.add<toolkit::TextBox>(nullptr, "newnametext");
+    text.set_place({360, 960, 2775, 375});
+    toolkit::CommandButton& ok = button(f, "Command1", "OK", {360, 1680, 975, 375});
+    ok.set_default(true);
+    toolkit::CommandButton& cancel = button(f, "Command2", "Cancel", {2160, 1680, 975, 375});
+    cancel.set_cancel(true);
+    return FormNameControls{
+        .Label1 = label1,
+        .Label2 = label2,
+        .newnametext = text,
+        .Command1 = ok,
+        .Command2 = cancel,
+    };
 }
 
 }  // namespace qvn::app

@@ -115,9 +115,8 @@ void MainWindow::getbuttons() {
     for (int listpos = 0; listpos < count; ++listpos) {
         listing.set_list_index(listpos);
         record_.listfile = listing.filename();
-        if (const record::ChassisRow* row =
-                record::find_chassis(files::mekcode(record_.listfile))) {
-            f.chassisbuttons[static_cast<std::size_t>(row->chassisnum)]->set_enabled(true);
+        if (toolkit::CommandButton* b = f.chassisbutton(files::mekcode(record_.listfile))) {
+            b->set_enabled(true);
         }
     }
 }

@@ -7,15 +7,6 @@ namespace {
 
 constexpr toolkit::Color kRedText = 0x0000FF;
 
-toolkit::Form& styled(toolkit::Form& f) {
-    f.set_caption("QVN Scanner");
-    f.set_style({.max_box = false, .resizable = false});
-    // The button stands below what a title bar would leave of the outer size.
-    f.set_client_sized(true);
-    f.set_place({0, 0, 4095, 1740});
-    return f;
-}
-
 toolkit::Label& heading(toolkit::Form& f, const char* name, const char* caption,
                         toolkit::Rect place, double points) {
     auto& label = f.add<toolkit::Label>(nullptr, name);
@@ -36,12 +27,17 @@ toolkit::CommandButton& deactivate(toolkit::Form& f) {
 
 }  // namespace
 
-Scanner::Scanner(toolkit::Desktop& desktop)
-    : form(desktop, "Scanner"),
-      Label1(heading(styled(form), "Label1", "Quorvane", {120, 120, 3855, 495}, 20.25)),
-      Label2(heading(form, "Label2", "Cheat Scan Active", {120, 720, 3855, 375}, 15.75)),
-      Command1(deactivate(form)) {
-    Label2.set_forecolor(kRedText);
+ScannerControls make_scanner_controls(toolkit::Form& f) {
+    f.set_caption("QVN Scanner");
+    f.set_style({.max_box = false, .resizable = false});
+    // The button stands below what a title bar would leave of the outer size.
+    f.set_client_sized(true);
+    f.set_place({0, 0, 4095, 1740});
+    toolkit::Label& label1 = heading(f, "Label1", "Quorvane", {120, 120, 3855, 495}, 20.25);
+    toolkit::Label& label2 =
+        heading(f, "Label2", "Cheat Scan Active", {120, 720, 3855, 375}, 15.75);
+    label2.set_forecolor(kRedText);
+    return ScannerControls{.Label1 = label1, .Label2 = label2, .Command1 = deactivate(f)};
 }
 
 }  // namespace qvn::cheatscan

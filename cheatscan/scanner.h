@@ -6,16 +6,20 @@
 
 namespace qvn::cheatscan {
 
-// The layout of the "QVN Scanner" window and its three controls. It holds no behaviour:
-// the cheat scan wires "Deactivate", the load and the closing.
-class Scanner {
-public:
-    explicit Scanner(toolkit::Desktop& desktop);
-
-    toolkit::Form form;
+struct ScannerControls {
     toolkit::Label& Label1;
     toolkit::Label& Label2;
     toolkit::CommandButton& Command1;
+};
+
+ScannerControls make_scanner_controls(toolkit::Form& form);
+
+// The "QVN Scanner" window and its three controls. It holds no behaviour: the cheat scan
+// wires "Deactivate", the load and the closing.
+class Scanner : public toolkit::FormBase, public ScannerControls {
+public:
+    explicit Scanner(toolkit::Desktop& desktop)
+        : FormBase(desktop, "Scanner"), ScannerControls(make_scanner_controls(form)) {}
 };
 
 }  // namespace qvn::cheatscan

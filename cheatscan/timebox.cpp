@@ -20,20 +20,23 @@ T& add(Form& f, Control* container, const char* name, Rect r, const char* captio
     return control;
 }
 
-void bar(Form& f, Control* frame, const char* name, Rect r, int min, int max, int large,
-         int start) {
+toolkit::HScrollBar& bar(Form& f, Control* frame, const char* name, Rect r, int min, int max,
+                         int large, int start) {
     auto& b = add<toolkit::HScrollBar>(f, frame, name, r);
     b.set_range(min, max, large);
     b.set_value(start);
+    return b;
 }
 
-void framed_label(Form& f, Control* frame, const char* name, Rect r) {
-    add<toolkit::Label>(f, frame, name, r).set_border(Border::Single);
+toolkit::Label& framed_label(Form& f, Control* frame, const char* name, Rect r) {
+    auto& l = add<toolkit::Label>(f, frame, name, r);
+    l.set_border(Border::Single);
+    return l;
 }
 
 }  // namespace
 
-bool TimeBox::build(Form& f) {
+TimeBoxControls make_timebox_controls(Form& f) {
     f.set_caption("Cheat Scan");
     f.set_style({.close_box = false,
                  .min_box = false,
@@ -52,65 +55,70 @@ bool TimeBox::build(Form& f) {
 
     auto& interval =
         add<toolkit::Frame>(f, nullptr, "Frame1", {120, 840, 4215, 1575}, "Scan Interval Adjust");
-    bar(f, &interval, "HScroll1", {240, 480, 3735, 255}, 1, 60, 4, 1);
-    add<toolkit::Label>(f, &interval, "Label1", {120, 1080, 3975, 255}).set_font({.size = 9.75});
+    auto& hscroll1 = bar(f, &interval, "HScroll1", {240, 480, 3735, 255}, 1, 60, 4, 1);
+    auto& label1 = add<toolkit::Label>(f, &interval, "Label1", {120, 1080, 3975, 255});
+    label1.set_font({.size = 9.75});
 
     auto& general = add<toolkit::Frame>(f, nullptr, "Frame2", {4440, 840, 4215, 735},
                                         "General Cheat Audio Alert Adjust");
-    bar(f, &general, "HScroll2", {120, 360, 1935, 255}, 0, 20, 5, 3);
-    add<toolkit::CommandButton>(f, &general, "Command1", {3120, 240, 855, 375}, "Test");
+    auto& hscroll2 = bar(f, &general, "HScroll2", {120, 360, 1935, 255}, 0, 20, 5, 3);
+    auto& command1 =
+        add<toolkit::CommandButton>(f, &general, "Command1", {3120, 240, 855, 375}, "Test");
 
     auto& missile = add<toolkit::Frame>(f, nullptr, "Frame3", {4440, 1680, 4215, 735},
                                         "Misile Rack and Misile Points Audio Alert Adjust");
-    bar(f, &missile, "HScroll6", {120, 360, 1935, 255}, 50, 200, 5, 50);
-    add<toolkit::CommandButton>(f, &missile, "Command2", {3120, 240, 855, 375}, "Test");
+    auto& hscroll6 = bar(f, &missile, "HScroll6", {120, 360, 1935, 255}, 50, 200, 5, 50);
+    auto& command2 =
+        add<toolkit::CommandButton>(f, &missile, "Command2", {3120, 240, 855, 375}, "Test");
 
     auto& lrm = add<toolkit::Frame>(f, nullptr, "Frame4", {120, 2520, 4215, 1095},
                                     "Set Max acceptable LRM points");
-    bar(f, &lrm, "HScroll3", {120, 360, 1695, 255}, 0, 80, 5, 30);
-    add<toolkit::CheckBox>(f, &lrm, "checklrm", {2040, 360, 2055, 255}, "Alert on LRM points");
-    framed_label(f, &lrm, "labellrm", {600, 720, 735, 255});
+    auto& hscroll3 = bar(f, &lrm, "HScroll3", {120, 360, 1695, 255}, 0, 80, 5, 30);
+    auto& checklrm =
+        add<toolkit::CheckBox>(f, &lrm, "checklrm", {2040, 360, 2055, 255}, "Alert on LRM points");
+    auto& labellrm = framed_label(f, &lrm, "labellrm", {600, 720, 735, 255});
 
     auto& ssrm = add<toolkit::Frame>(f, nullptr, "Frame5", {120, 3720, 4215, 1095},
                                      "Set Max acceptable SSRM points");
-    bar(f, &ssrm, "HScroll4", {120, 360, 1695, 255}, 0, 80, 5, 30);
-    add<toolkit::CheckBox>(f, &ssrm, "checkssrm", {2040, 360, 1815, 255}, "Alert on SSRM points");
-    framed_label(f, &ssrm, "labelssrm", {600, 720, 735, 255});
+    auto& hscroll4 = bar(f, &ssrm, "HScroll4", {120, 360, 1695, 255}, 0, 80, 5, 30);
+    auto& checkssrm = add<toolkit::CheckBox>(f, &ssrm, "checkssrm", {2040, 360, 1815, 255},
+                                             "Alert on SSRM points");
+    auto& labelssrm = framed_label(f, &ssrm, "labelssrm", {600, 720, 735, 255});
 
     auto& racks = add<toolkit::Frame>(f, nullptr, "Frame6", {4440, 2520, 4215, 1095},
                                       "Set Max acceptable locking misile racks");
-    bar(f, &racks, "HScroll5", {120, 360, 1695, 255}, 0, 12, 5, 3);
-    add<toolkit::CheckBox>(f, &racks, "checkrack", {2040, 360, 1935, 255}, "Alert on rack count");
-    framed_label(f, &racks, "labelrack", {600, 720, 735, 255});
+    auto& hscroll5 = bar(f, &racks, "HScroll5", {120, 360, 1695, 255}, 0, 12, 5, 3);
+    auto& checkrack = add<toolkit::CheckBox>(f, &racks, "checkrack", {2040, 360, 1935, 255},
+                                             "Alert on rack count");
+    auto& labelrack = framed_label(f, &racks, "labelrack", {600, 720, 735, 255});
 
-    add<toolkit::CommandButton>(f, nullptr, "commset", {6000, 3720, 855, 375}, "Set")
-        .set_default(true);
-    add<toolkit::CommandButton>(f, nullptr, "commcancel", {6000, 4320, 855, 375}, "Cancel")
-        .set_cancel(true);
-    return true;
+    auto& commset =
+        add<toolkit::CommandButton>(f, nullptr, "commset", {6000, 3720, 855, 375}, "Set");
+    auto& commcancel =
+        add<toolkit::CommandButton>(f, nullptr, "commcancel", {6000, 4320, 855, 375}, "Cancel");
+    commset.set_default(true);
+    commcancel.set_cancel(true);
+    return TimeBoxControls{
+        .Label2 = heading,
+        .HScroll1 = hscroll1,
+        .Label1 = label1,
+        .HScroll2 = hscroll2,
+        .Command1 = command1,
+        .HScroll6 = hscroll6,
+        .Command2 = command2,
+        .HScroll3 = hscroll3,
+        .checklrm = checklrm,
+        .labellrm = labellrm,
+        .HScroll4 = hscroll4,
+        .checkssrm = checkssrm,
+        .labelssrm = labelssrm,
+        .HScroll5 = hscroll5,
+        .checkrack = checkrack,
+        .labelrack = labelrack,
+        .commset = commset,
+        .commcancel = commcancel,
+    };
 }
-
-TimeBox::TimeBox(toolkit::Desktop& desktop)
-    : form(desktop, "timebox"),
-      built_(build(form)),
-      Label2(get<toolkit::Label>("Label2")),
-      HScroll1(get<toolkit::HScrollBar>("HScroll1")),
-      Label1(get<toolkit::Label>("Label1")),
-      HScroll2(get<toolkit::HScrollBar>("HScroll2")),
-      Command1(get<toolkit::CommandButton>("Command1")),
-      HScroll6(get<toolkit::HScrollBar>("HScroll6")),
-      Command2(get<toolkit::CommandButton>("Command2")),
-      HScroll3(get<toolkit::HScrollBar>("HScroll3")),
-      checklrm(get<toolkit::CheckBox>("checklrm")),
-      labellrm(get<toolkit::Label>("labellrm")),
-      HScroll4(get<toolkit::HScrollBar>("HScroll4")),
-      checkssrm(get<toolkit::CheckBox>("checkssrm")),
-      labelssrm(get<toolkit::Label>("labelssrm")),
-      HScroll5(get<toolkit::HScrollBar>("HScroll5")),
-      checkrack(get<toolkit::CheckBox>("checkrack")),
-      labelrack(get<toolkit::Label>("labelrack")),
-      commset(get<toolkit::CommandButton>("commset")),
-      commcancel(get<toolkit::CommandButton>("commcancel")) {}
 
 std::string interval_minutes(int scaninterval) {
     // Two decimals with a point in every locale; quarters of a minute are exact.

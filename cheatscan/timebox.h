@@ -8,24 +8,9 @@
 
 namespace qvn::cheatscan {
 
-// The layout of the window: its bars at their start values, the Test buttons, the three
-// alert boxes and Set and Cancel, as typed references. It holds no behaviour: the cheat
-// scan wires the load, the closing and every handler.
-class TimeBox {
-public:
-    explicit TimeBox(toolkit::Desktop& desktop);
-
-    toolkit::Form form;
-
-private:
-    static bool build(toolkit::Form& form);
-    template <class T>
-    T& get(const char* name) {
-        return static_cast<T&>(*form.find(name));
-    }
-    bool built_;
-
-public:
+// The controls of the window: its bars at their start values, the Test buttons, the three
+// alert boxes and Set and Cancel.
+struct TimeBoxControls {
     toolkit::Label& Label2;
     // Scan interval.
     toolkit::HScrollBar& HScroll1;
@@ -49,6 +34,16 @@ public:
 
     toolkit::CommandButton& commset;
     toolkit::CommandButton& commcancel;
+};
+
+TimeBoxControls make_timebox_controls(toolkit::Form& form);
+
+// The window with its controls. It holds no behaviour: the cheat scan wires the load, the
+// closing and every handler.
+class TimeBox : public toolkit::FormBase, public TimeBoxControls {
+public:
+    explicit TimeBox(toolkit::Desktop& desktop)
+        : FormBase(desktop, "timebox"), TimeBoxControls(make_timebox_controls(form)) {}
 };
 
 // "Cheat scan will occur every 0.25 minuits.": the minutes of an interval of 15-second

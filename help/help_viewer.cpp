@@ -29,25 +29,25 @@ T& add(toolkit::Form& f, const char* name, const char* caption = "") {
     return control;
 }
 
-toolkit::Form& designed(toolkit::Form& f) {
+}  // namespace
+
+HelpViewerControls make_helpviewer_controls(toolkit::Form& f) {
     f.set_caption(kCaption);
     f.set_client_sized(true);
     f.set_place(kDesignPlace);
-    return f;
+    return HelpViewerControls{
+        .commcontents = add<toolkit::CommandButton>(f, "commcontents", "Contents"),
+        .commindex = add<toolkit::CommandButton>(f, "commindex", "Index"),
+        .commclose = add<toolkit::CommandButton>(f, "commclose", "Close"),
+        .searchtext = add<toolkit::TextBox>(f, "searchtext"),
+        .commfind = add<toolkit::CommandButton>(f, "commfind", "Find"),
+        .topiclist = add<toolkit::ListBox>(f, "topiclist"),
+        .topictext = add<toolkit::TextBox>(f, "topictext"),
+    };
 }
 
-}  // namespace
-
 HelpViewer::HelpViewer(toolkit::Desktop& desktop, files::FileSystem& fs)
-    : form(desktop, "helpviewer"),
-      commcontents(add<toolkit::CommandButton>(designed(form), "commcontents", "Contents")),
-      commindex(add<toolkit::CommandButton>(form, "commindex", "Index")),
-      commclose(add<toolkit::CommandButton>(form, "commclose", "Close")),
-      searchtext(add<toolkit::TextBox>(form, "searchtext")),
-      commfind(add<toolkit::CommandButton>(form, "commfind", "Find")),
-      topiclist(add<toolkit::ListBox>(form, "topiclist")),
-      topictext(add<toolkit::TextBox>(form, "topictext")),
-      fs_(fs) {
+    : FormBase(desktop, "helpviewer"), HelpViewerControls(make_helpviewer_controls(form)), fs_(fs) {
     topictext.set_multiline(true);
     topictext.set_scrollbar(true);
     topictext.set_locked(true);

@@ -16,7 +16,19 @@ namespace qvn::help {
 // the help file it was given and shows the chosen topic. It reads the file on every opening
 // and never writes it; a file it can't read is told in its own window. It never touches the
 // other windows' state.
-class HelpViewer {
+struct HelpViewerControls {
+    toolkit::CommandButton& commcontents;
+    toolkit::CommandButton& commindex;
+    toolkit::CommandButton& commclose;
+    toolkit::TextBox& searchtext;
+    toolkit::CommandButton& commfind;
+    toolkit::ListBox& topiclist;
+    toolkit::TextBox& topictext;
+};
+
+HelpViewerControls make_helpviewer_controls(toolkit::Form& form);
+
+class HelpViewer : public toolkit::FormBase, public HelpViewerControls {
 public:
     HelpViewer(toolkit::Desktop& desktop, files::FileSystem& fs);
     HelpViewer(const HelpViewer&) = delete;
@@ -28,15 +40,6 @@ public:
     void show_contents(const std::string& file);
     // Reads file and shows its keyword index, searched for key.
     void show_index(const std::string& file, const std::string& key);
-
-    toolkit::Form form;
-    toolkit::CommandButton& commcontents;
-    toolkit::CommandButton& commindex;
-    toolkit::CommandButton& commclose;
-    toolkit::TextBox& searchtext;
-    toolkit::CommandButton& commfind;
-    toolkit::ListBox& topiclist;
-    toolkit::TextBox& topictext;
 
 private:
     enum class Mode { Contents, Index };

@@ -123,14 +123,15 @@ toolkit::CommandButton& infobrel_lines(Form& f) {
 
 }  // namespace
 
-AboutQvn::AboutQvn(toolkit::Desktop& desktop)
-    : form(desktop, "aboutqvn"),
-      Image1(image(about_form(form), {1320, 120, 3135, 735}, app::logo_picture())),
-      Command1(about_lines(form)) {}
+InfoControls make_aboutqvn_controls(Form& f) {
+    toolkit::PictureBox& image1 = image(about_form(f), {1320, 120, 3135, 735}, app::logo_picture());
+    return InfoControls{.Image1 = image1, .Command1 = about_lines(f)};
+}
 
-InfoBrel::InfoBrel(toolkit::Desktop& desktop)
-    : form(desktop, "infobrel"),
-      Image1(image(infobrel_form(form), {120, 120, 1335, 1095}, app::mech_picture())),
-      Command1(infobrel_lines(form)) {}
+InfoControls make_infobrel_controls(Form& f) {
+    toolkit::PictureBox& image1 =
+        image(infobrel_form(f), {120, 120, 1335, 1095}, app::mech_picture());
+    return InfoControls{.Image1 = image1, .Command1 = infobrel_lines(f)};
+}
 
 }  // namespace qvn::help

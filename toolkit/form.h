@@ -127,4 +127,13 @@ private:
     bool unloading_ = false;
 };
 
+// The form of a window class, made before the controls on it. Every window class derives
+// from FormBase first and then from the struct of its controls, which its make function
+// builds on the form and returns as typed references:
+//   class Scanner : public FormBase, public ScannerControls { ... make_scanner_controls(form) };
+struct FormBase {
+    FormBase(Desktop& desktop, std::string name) : form(desktop, std::move(name)) {}
+    Form form;
+};
+
 }  // namespace qvn::toolkit

@@ -7,8 +7,8 @@
 #include <iterator>
 #include <vector>
 
-#include "files/faulty_file_system.h"
 #include "files/posix_file_system.h"
+#include "test_support/faulty_file_system.h"
 
 namespace qvn::app {
 namespace {
@@ -137,8 +137,8 @@ TEST_F(SettingsTest, TheScanSettingsReadKeepsTheFolderAndTheResetSwitchInMemory)
 }
 
 TEST_F(SettingsTest, AFileThatCannotBeOpenedLeavesTheSettingsAsTheyWere) {
-    files::FaultyFileSystem faulty(posix);
-    faulty.fail_on(files::FaultyFileSystem::Op::Open, kSettingsFileName);
+    test_support::FaultyFileSystem faulty(posix);
+    faulty.fail_on(test_support::FaultyFileSystem::Op::Open, kSettingsFileName);
     Settings s;
     s.mekfolder = "/kept";
     EXPECT_FALSE(getsettings(faulty, folder, s, SettingsRead::All));

@@ -1,7 +1,7 @@
 # Refuses an include that runs up the layers: cmake -DROOT=<source tree> -DSTAMP=<file> -P this.
-# Each folder names the layers its code may include; a test may include its own layer's
-# and the mech-file maker's headers as well. tools/, bench/ and fuzz/ stand above everything
-# and nothing of the program includes them.
+# Each folder names the layers its code may include; a test may include the test support
+# and the mech-file maker as well. tools/, bench/ and fuzz/ stand above everything and
+# nothing of the program includes them; only tests include the test support.
 set(allowed_toolkit toolkit)
 set(allowed_files ${allowed_toolkit} files)
 set(allowed_record ${allowed_files} record)
@@ -10,13 +10,17 @@ set(allowed_cheatscan ${allowed_app} cheatscan)
 set(allowed_help ${allowed_app} help)
 set(allowed_program ${allowed_app} cheatscan help program qt)
 set(allowed_qt toolkit qt)
-set(layers toolkit files record app cheatscan help program qt)
+set(allowed_test_support ${allowed_record} test_support tools/mkmek)
+set(allowed_test_support_qt toolkit qt test_support test_support_qt)
+set(layers toolkit files record app cheatscan help program qt test_support test_support_qt)
 
 # The layer of a path inside the tree; empty for one outside every layer.
 function(layer_of path out)
     if(path MATCHES "^toolkit/qt/")
         set(${out} qt PARENT_SCOPE)
-    elseif(path MATCHES "^([a-z]+)/")
+    elseif(path MATCHES "^test_support/qt/")
+        set(${out} test_support_qt PARENT_SCOPE)
+    elseif(path MATCHES "^([a-z_]+)/")
         list(FIND layers "${CMAKE_MATCH_1}" found)
         if(found GREATER -1)
             set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
@@ -32,13 +36,13 @@ file(GLOB_RECURSE sources RELATIVE ${ROOT}
     ${ROOT}/toolkit/*.h ${ROOT}/toolkit/*.cpp ${ROOT}/files/*.h ${ROOT}/files/*.cpp
     ${ROOT}/record/*.h ${ROOT}/record/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp
     ${ROOT}/cheatscan/*.h ${ROOT}/cheatscan/*.cpp ${ROOT}/help/*.h ${ROOT}/help/*.cpp
-    ${ROOT}/program/*.h ${ROOT}/program/*.cpp)
+    ${ROOT}/program/*.h ${ROOT}/program/*.cpp ${ROOT}/test_support/*.h ${ROOT}/test_support/*.cpp)
 set(refused "")
 foreach(source ${sources})
     layer_of(${source} layer)
     set(allowed ${allowed_${layer}})
     if(source MATCHES "_test(_main)?\\.cpp$")
-        list(APPEND allowed tools/mkmek)
+        list(APPEND allowed test_support test_support_qt tools/mkmek)
     endif()
     file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line ${includes})

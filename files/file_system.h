@@ -8,7 +8,7 @@
 // folder, a FIFO or a device under a file's name fails as a missing file does.
 //
 // PosixFileSystem (files/posix_file_system.h) is the real one; FaultyFileSystem
-// (files/faulty_file_system.h) wraps any FileSystem and makes chosen calls fail in tests.
+// (test_support/faulty_file_system.h) wraps any FileSystem and makes chosen calls fail in tests.
 #pragma once
 
 #include <cstddef>

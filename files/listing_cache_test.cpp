@@ -7,15 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "files/faulty_file_system.h"
 #include "files/pattern.h"
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
+#include "test_support/faulty_file_system.h"
+#include "test_support/test_folder.h"
 #include "toolkit/clock.h"
 #include "toolkit/services.h"
 
 namespace qvn::files {
 namespace {
+
+using test_support::FaultyFileSystem;
 
 using Names = std::vector<std::string>;
 using Op = FaultyFileSystem::Op;

@@ -7,7 +7,7 @@
 
 #include "files/naming.h"
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
+#include "test_support/test_folder.h"
 #include "toolkit/form.h"
 #include "toolkit/test_desktop.h"
 

@@ -6,15 +6,16 @@
 #include <functional>
 
 #include "files/ansi.h"
-#include "files/faulty_file_system.h"
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
+#include "test_support/faulty_file_system.h"
+#include "test_support/test_folder.h"
 #include "toolkit/form.h"
 #include "toolkit/test_desktop.h"
 
 namespace qvn::files {
 namespace {
 
+using test_support::FaultyFileSystem;
 using Op = FaultyFileSystem::Op;
 
 std::string blanks(std::size_t n) {

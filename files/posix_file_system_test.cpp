@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "files/path.h"
-#include "files/test_folder.h"
+#include "test_support/test_folder.h"
 
 namespace qvn::files {
 namespace {

@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "files/copy_delete.h"
-#include "files/faulty_file_system.h"
 #include "files/listings.h"
 #include "files/move.h"
 #include "files/naming.h"
@@ -32,7 +31,8 @@
 #include "files/posix_file_system.h"
 #include "files/renumber.h"
 #include "files/repair.h"
-#include "files/test_folder.h"
+#include "test_support/faulty_file_system.h"
+#include "test_support/test_folder.h"
 #include "toolkit/ascii.h"
 #include "toolkit/form.h"
 #include "toolkit/test_desktop.h"

@@ -8,15 +8,16 @@
 #include <filesystem>
 #include <functional>
 
-#include "files/faulty_file_system.h"
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
+#include "test_support/faulty_file_system.h"
+#include "test_support/test_folder.h"
 #include "toolkit/form.h"
 #include "toolkit/test_desktop.h"
 
 namespace qvn::files {
 namespace {
 
+using test_support::FaultyFileSystem;
 using Names = std::vector<std::string>;
 using Op = FaultyFileSystem::Op;
 

@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "files/faulty_file_system.h"
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
+#include "test_support/faulty_file_system.h"
+#include "test_support/test_folder.h"
 
 namespace qvn::files {
 namespace {
 
+using test_support::FaultyFileSystem;
 using Names = std::vector<std::string>;
 using Op = FaultyFileSystem::Op;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
+#include "test_support/test_folder.h"
 
 namespace qvn::help {
 namespace {
@@ -103,7 +103,7 @@ TEST(HelpFile, AKeywordMatchesWhenItOrOneOfItsWordsBeginsWithTheTypedText) {
     }
 }
 
-class HelpFileRead : public files::test_support::TempFolderTest {
+class HelpFileRead : public test_support::TempFolderTest {
 protected:
     files::PosixFileSystem fs;
 };

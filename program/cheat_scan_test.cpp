@@ -6,14 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "files/faulty_file_system.h"
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
 #include "program/program.h"
 #include "record/sheet_controls.h"
+#include "test_support/faulty_file_system.h"
+#include "test_support/mek_fixture.h"
+#include "test_support/test_folder.h"
 #include "toolkit/clock.h"
 #include "toolkit/services.h"
-#include "tools/mkmek/mkmek.h"
 
 namespace qvn::cheatscan {
 namespace {
@@ -23,7 +23,7 @@ constexpr const char* kHeadSeven =
     "file nva01plr.mek\ncrits head 5800 5800 5800 5800 5800 5800 5800\nname \"Head Seven\"\n";
 
 // The program on a temporary mek folder, its main window up and its start-up work done.
-class CheatScanTest : public files::test_support::TempFolderTest {
+class CheatScanTest : public test_support::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
@@ -35,11 +35,7 @@ protected:
     }
 
     void meks(const char* description) {
-        const auto made = mkmek::parse_description(description);
-        ASSERT_TRUE(made.ok()) << made.error;
-        std::string error;
-        ASSERT_TRUE(mkmek::write_files(made.files, at("mek"), mkmek::Existing::Keep, error))
-            << error;
+        ASSERT_TRUE(test_support::write_meks(description, at("mek")));
     }
     void advance(toolkit::Millis ms) { toolkit::advance(desktop, clock, ms); }
     void activate() {
@@ -52,7 +48,7 @@ protected:
     toolkit::ScriptedServices services{clock};
     toolkit::Desktop desktop{clock, services};
     files::PosixFileSystem fs;
-    files::FaultyFileSystem faulty{fs};
+    test_support::FaultyFileSystem faulty{fs};
     std::optional<program::Program> program_;
 };
 
@@ -112,11 +108,7 @@ TEST_F(CheatScanTest, TheGeneralAlertStopsAtTheMechThatBrokeTheRuleWhereverTheLi
     ASSERT_TRUE(services.take_beeps().empty());
     ASSERT_EQ(program().main.formmain.List1.list_index(), 1);
     // The last game rewrites the second Nova as a cheat.
-    const auto made = mkmek::parse_description(kHeadSeven);
-    ASSERT_TRUE(made.ok()) << made.error;
-    std::string error;
-    ASSERT_TRUE(mkmek::write_files(made.files, at("mek"), mkmek::Existing::Replace, error))
-        << error;
+    ASSERT_TRUE(test_support::write_meks(kHeadSeven, at("mek"), test_support::Existing::Replace));
     advance(15000);
     EXPECT_EQ(services.take_beeps().size(), 26u);
     EXPECT_EQ(program().main.formmain.List1.list_index(), 1);
@@ -130,7 +122,7 @@ TEST_F(CheatScanTest, APassReadsTheFolderOnceAndOpensEachMechOnce) {
     program().settings.scaninterval = 1;
     activate();
     advance(1);
-    using Op = files::FaultyFileSystem::Op;
+    using Op = test_support::FaultyFileSystem::Op;
     const int reads = faulty.calls(Op::List);
     const int opens = faulty.calls(Op::Open);
     advance(15000);
@@ -144,7 +136,7 @@ TEST_F(CheatScanTest, APassReadsTheFolderOnceAndOpensEachMechOnce) {
 
 TEST_F(CheatScanTest, AFileThatCannotBeDeletedLeavesTheOthersToGo) {
     meks("file drw00plr.mek\nfile nva00plr.mek\nfile tbr00plr.mek\nfile nva00usr.mek\n");
-    faulty.fail_on(files::FaultyFileSystem::Op::Remove, "nva00plr.mek");
+    faulty.fail_on(test_support::FaultyFileSystem::Op::Remove, "nva00plr.mek");
     program().main.formmain.checkreset.set_value(1);
     activate();
     EXPECT_FALSE(std::filesystem::exists(at("mek/drw00plr.mek")));

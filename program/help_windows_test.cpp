@@ -4,15 +4,15 @@
 #include <string>
 
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
 #include "program/program.h"
+#include "test_support/test_folder.h"
 #include "toolkit/clock.h"
 #include "toolkit/services.h"
 
 namespace qvn::help {
 namespace {
 
-class HelpTest : public files::test_support::TempFolderTest {
+class HelpTest : public test_support::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();

@@ -5,26 +5,26 @@
 #include <functional>
 #include <optional>
 
-#include "files/faulty_file_system.h"
 #include "files/path.h"
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
 #include "program/program.h"
+#include "test_support/faulty_file_system.h"
+#include "test_support/mek_fixture.h"
+#include "test_support/test_folder.h"
 #include "toolkit/clock.h"
 #include "toolkit/services.h"
-#include "tools/mkmek/mkmek.h"
 
 namespace qvn::app {
 namespace {
 
-using Op = files::FaultyFileSystem::Op;
+using Op = test_support::FaultyFileSystem::Op;
 using Names = std::vector<std::string>;
 
-class MechFilesTest : public files::test_support::TempFolderTest {
+class MechFilesTest : public test_support::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        const auto made = mkmek::parse_description(R"(
+        ASSERT_TRUE(test_support::write_meks(R"(
             file nva00usr.mek
             name "Nova A"
             file nva01usr.mek
@@ -33,11 +33,8 @@ protected:
             name "Nova C"
             file tbr03plr.mek
             name "Enemy Wolf"
-        )");
-        ASSERT_TRUE(made.ok()) << made.error;
-        std::string error;
-        ASSERT_TRUE(mkmek::write_files(made.files, at("mek"), mkmek::Existing::Keep, error))
-            << error;
+        )",
+                                             at("mek")));
         for (const char* notes : {"nva00usr.fil", "nva01usr.fil", "nva02usr.fil"})
             put(std::string("mek/") + notes, notes);
         program_.emplace(desktop, fs, dir());
@@ -59,12 +56,12 @@ protected:
     toolkit::ScriptedServices services{clock};
     toolkit::Desktop desktop{clock, services};
     files::PosixFileSystem real;
-    files::FaultyFileSystem fs{real};
+    test_support::FaultyFileSystem fs{real};
     std::optional<program::Program> program_;
 };
 
 TEST_F(MechFilesTest, ADeleteThatFailsKeepsTheMechAndItsNotes) {
-    run([this] { main().chassisbuttons[8]->click(); });
+    run([this] { main().chassisbutton("nva")->click(); });
     EXPECT_EQ(main().List1.user_select(1), toolkit::Input::Taken);
     fs.fail_on(Op::Remove, "nva01usr.mek");
     const Names before = names("mek");
@@ -81,7 +78,7 @@ TEST_F(MechFilesTest, ADeleteThatFailsKeepsTheMechAndItsNotes) {
 
 TEST_F(MechFilesTest, ACopyWhoseFileHasGoneChangesNothing) {
     run([this] { main().commview.click(); });
-    run([this] { main().chassisbuttons[12]->click(); });
+    run([this] { main().chassisbutton("tbr")->click(); });
     ASSERT_TRUE(main().commcopy.enabled());
     fs.fail_on(Op::Rename, "tbr03plr.mek");
     const Names before = names("mek");
@@ -94,7 +91,7 @@ TEST_F(MechFilesTest, ACopyWhoseFileHasGoneChangesNothing) {
 }
 
 TEST_F(MechFilesTest, ANameThatCantBeWrittenLeavesTheFileAndListsAgain) {
-    run([this] { main().chassisbuttons[8]->click(); });
+    run([this] { main().chassisbutton("nva")->click(); });
     const auto before = content("mek/nva00usr.mek");
     fs.fail_on(Op::Open, "nva00usr.mek");
     run([this] { main().commname.click(); });

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
 #include "program/program.h"
+#include "test_support/mek_fixture.h"
+#include "test_support/test_folder.h"
 #include "toolkit/clock.h"
 #include "toolkit/services.h"
 #include "tools/mkmek/mkmek.h"
@@ -16,22 +18,19 @@
 namespace qvn::app {
 namespace {
 
-class ProgramTest : public files::test_support::TempFolderTest {
+class ProgramTest : public test_support::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        const auto made = mkmek::parse_description(R"(
+        ASSERT_TRUE(test_support::write_meks(R"(
             file nva00usr.mek
             tons 50
             name "Nova Prime"
             file nva01usr.mek
             tons 60
             name "Nova Heavy"
-        )");
-        ASSERT_TRUE(made.ok()) << made.error;
-        std::string error;
-        ASSERT_TRUE(mkmek::write_files(made.files, at("mek"), mkmek::Existing::Keep, error))
-            << error;
+        )",
+                                             at("mek")));
         program_.emplace(desktop, fs, dir());
         program().settings.mekfolder = at("mek");
     }
@@ -65,7 +64,7 @@ TEST_F(ProgramTest, TheMainWindowComesAtOnceWhenTheSplashGoesBeforeItsTime) {
 TEST_F(ProgramTest, AnEntryTheFolderListingNoLongerHasLoadsNoOtherMech) {
     show_main_window();
     FormMain& f = program().main.formmain;
-    desktop.run_handler([&f] { f.chassisbuttons[8]->click(); });
+    desktop.run_handler([&f] { f.chassisbutton("nva")->click(); });
     ASSERT_EQ(f.List1.list_count(), 2);
     ASSERT_EQ(f.sheet.tonlabel.caption(), "50");
 
@@ -84,28 +83,26 @@ TEST_F(ProgramTest, AnEntryTheFolderListingNoLongerHasLoadsNoOtherMech) {
 TEST_F(ProgramTest, AMechWrittenAfterItsListingLoadsAsItIsNow) {
     // Files the game wrote long ago, so that any new write shows in their time.
     const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
-    const auto rewrite = [this, long_ago](mkmek::Existing how) {
-        const auto made =
-            mkmek::parse_description("file nva01usr.mek\ntons 70\nname \"Nova Heavy\"\n");
-        ASSERT_TRUE(made.ok()) << made.error;
-        if (how == mkmek::Existing::Keep) {
+    constexpr const char* kHeavier = "file nva01usr.mek\ntons 70\nname \"Nova Heavy\"\n";
+    const auto rewrite = [this, long_ago](test_support::Existing how) {
+        if (how == test_support::Existing::Keep) {
             // In place: the same file, the same size.
+            const std::vector<std::uint8_t> bytes = mkmek::mek_bytes(kHeavier);
             std::ofstream(at("mek/nva01usr.mek"), std::ios::binary | std::ios::in)
-                .write(reinterpret_cast<const char*>(made.files[0].bytes.data()),
-                       static_cast<std::streamsize>(made.files[0].bytes.size()));
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         } else {
             // Another file put in its place, given the old one's time.
-            std::string error;
-            ASSERT_TRUE(mkmek::write_files(made.files, at("mek"), how, error)) << error;
+            ASSERT_TRUE(test_support::write_meks(kHeavier, at("mek"), how));
             std::filesystem::last_write_time(at("mek/nva01usr.mek"), long_ago);
         }
     };
     const struct {
         const char* name;
-        mkmek::Existing how;
+        test_support::Existing how;
     } rows[] = {
-        {"rewritten in place", mkmek::Existing::Keep},
-        {"replaced by a file of the same size and time", mkmek::Existing::Replace},
+        {"rewritten in place", test_support::Existing::Keep},
+        {"replaced by a file of the same size and time", test_support::Existing::Replace},
     };
     show_main_window();
     FormMain& f = program().main.formmain;
@@ -113,7 +110,7 @@ TEST_F(ProgramTest, AMechWrittenAfterItsListingLoadsAsItIsNow) {
         for (const char* name : {"mek/nva00usr.mek", "mek/nva01usr.mek"})
             std::filesystem::last_write_time(at(name), long_ago);
         // The list by mech names reads every file.
-        desktop.run_handler([&f] { f.chassisbuttons[8]->click(); });
+        desktop.run_handler([&f] { f.chassisbutton("nva")->click(); });
         ASSERT_EQ(f.List1.list(1), "Nova Heavy") << r.name;
         f.List1.user_select(0);
         ASSERT_EQ(f.sheet.tonlabel.caption(), "50") << r.name;
@@ -123,10 +120,8 @@ TEST_F(ProgramTest, AMechWrittenAfterItsListingLoadsAsItIsNow) {
         EXPECT_EQ(f.List1.user_select(1), toolkit::Input::Taken) << r.name;
         EXPECT_EQ(f.sheet.tonlabel.caption(), "70") << r.name;
         // Back as it was for the next row.
-        const auto was =
-            mkmek::parse_description("file nva01usr.mek\ntons 60\nname \"Nova Heavy\"\n");
-        std::string error;
-        ASSERT_TRUE(mkmek::write_files(was.files, at("mek"), mkmek::Existing::Replace, error));
+        ASSERT_TRUE(test_support::write_meks("file nva01usr.mek\ntons 60\nname \"Nova Heavy\"\n",
+                                             at("mek"), test_support::Existing::Replace));
     }
 }
 

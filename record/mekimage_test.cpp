@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "files/faulty_file_system.h"
 #include "files/path.h"
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
+#include "test_support/faulty_file_system.h"
+#include "test_support/test_folder.h"
 #include "tools/mkmek/mkmek.h"
 
 namespace qvn::record {
@@ -21,74 +21,15 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The file services of a file system that refuses every open for writing, as a read-only
-// file does; everything else goes to the real one.
-class ReadOnlyFiles final : public files::FileSystem {
-public:
-    using Handle = files::Handle;
-    using OpenMode = files::OpenMode;
-    static constexpr std::errc kRefused = std::errc::permission_denied;
-
-    files::Result<std::vector<std::string>> list_files(const std::string& f,
-                                                       const std::string& p) override {
-        return inner_.list_files(f, p);
-    }
-    files::Result<std::vector<std::string>> list_folders(const std::string& f) override {
-        return inner_.list_folders(f);
-    }
-    bool folder_exists(const std::string& p) override { return inner_.folder_exists(p); }
-    files::Status rename(const std::string& a, const std::string& b) override {
-        return inner_.rename(a, b);
-    }
-    files::Status remove(const std::string& p) override { return inner_.remove(p); }
-    files::Status remove_matching(const std::string& f, const std::string& p) override {
-        return inner_.remove_matching(f, p);
-    }
-    std::string current_folder() override { return inner_.current_folder(); }
-    files::Status set_current_folder(const std::string& p) override {
-        return inner_.set_current_folder(p);
-    }
-    std::string program_folder() override { return inner_.program_folder(); }
-    files::Result<Handle> open_records(const std::string&) override { return kRefused; }
-    files::Status read_record(Handle h, int n,
-                              std::span<std::uint8_t, files::kRecordLength> o) override {
-        return inner_.read_record(h, n, o);
-    }
-    files::Status write_record(Handle, int,
-                               std::span<const std::uint8_t, files::kRecordLength>) override {
-        return kRefused;
-    }
-    files::Result<Handle> open_bytes(const std::string& p, OpenMode m) override {
-        if (m == OpenMode::ReadWrite) return kRefused;
-        return inner_.open_bytes(p, m);
-    }
-    files::Result<std::uint8_t> read_byte(Handle h, std::int64_t p) override {
-        return inner_.read_byte(h, p);
-    }
-    files::Status write_byte(Handle, std::int64_t, std::uint8_t) override { return kRefused; }
-    Handle OpenFile(const std::string& p, OpenMode m) override {
-        if (m == OpenMode::ReadWrite) return files::kNoHandle;
-        return inner_.OpenFile(p, m);
-    }
-    std::int64_t GetFileSize(Handle h) override { return inner_.GetFileSize(h); }
-    std::int64_t _llseek(Handle h, std::int64_t o) override { return inner_._llseek(h, o); }
-    std::int64_t _lread(Handle h, std::span<std::uint8_t> o) override {
-        return inner_._lread(h, o);
-    }
-    std::error_code GetLastError() override { return inner_.GetLastError(); }
-    files::Status CloseHandle(Handle h) override { return inner_.CloseHandle(h); }
-    std::optional<files::FileStamp> handle_stamp(Handle h) override {
-        return inner_.handle_stamp(h);
-    }
-    std::optional<files::FileStamp> file_stamp(const std::string& p) override {
-        return inner_.file_stamp(p);
-    }
-
-private:
-    files::PosixFileSystem inner_;
+// The file services over a file that refuses every opening for writing, as a read-only
+// file does.
+struct ReadOnlyFiles {
+    ReadOnlyFiles() { fs.refuse_opening(files::OpenMode::ReadWrite); }
+    files::PosixFileSystem real;
+    test_support::FaultyFileSystem fs{real};
 };
 
-class MekImageTest : public files::test_support::TempFolderTest {
+class MekImageTest : public test_support::TempFolderTest {
 protected:
     files::PosixFileSystem fs;
     RecordState state;
@@ -141,7 +82,7 @@ TEST_F(MekImageTest, ReadOfALongFileTakesItsFirstBytes) {
 TEST_F(MekImageTest, ReadNeedsOnlyReadAccess) {
     ReadOnlyFiles read_only;
     put_bytes("a.mek", mkmek::mek_bytes("tons 35"));
-    readmek(state, read_only, at("a.mek"));
+    readmek(state, read_only.fs, at("a.mek"));
     EXPECT_EQ(state.filesize, 369);
     EXPECT_EQ(state.mekimage[0], 35);
 }
@@ -221,7 +162,7 @@ TEST_F(MekImageTest, GetnameFindsTheNameOfAReadOnlyFile) {
     ReadOnlyFiles read_only;
     put_bytes("ro.mek", mkmek::mek_bytes("name \"Warhawk C\""));
     state.listfile = "ro.mek";
-    Getname(state, read_only, dir());
+    Getname(state, read_only.fs, dir());
     EXPECT_EQ(state.foundname, "Warhawk C");
 }
 

@@ -6,16 +6,16 @@
 #include <array>
 #include <functional>
 
-#include "files/faulty_file_system.h"
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
+#include "test_support/faulty_file_system.h"
+#include "test_support/test_folder.h"
 
 namespace qvn::record {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using files::FaultyFileSystem;
 using files::PosixFileSystem;
+using test_support::FaultyFileSystem;
 using Op = FaultyFileSystem::Op;
 
 // A file of size bytes counting up from 1, with the weapon and ammunition counts set.
@@ -38,7 +38,7 @@ Bytes field(std::string_view name) {
     return b;
 }
 
-class RenameTest : public files::test_support::TempFolderTest {
+class RenameTest : public test_support::TempFolderTest {
 protected:
     Bytes bytes(const std::string& name) const {
         const std::string s = content(name).value_or("");

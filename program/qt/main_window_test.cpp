@@ -28,17 +28,16 @@
 #include <gtest/gtest.h>
 
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
 #include "program/program.h"
 #include "record/catalogue.h"
+#include "test_support/mek_fixture.h"
+#include "test_support/qt/event_loop.h"
+#include "test_support/qt/x11.h"
+#include "test_support/test_folder.h"
 #include "toolkit/qt/platform.h"
-#include "toolkit/qt/test_support.h"
-#include "tools/mkmek/mkmek.h"
 
 namespace qvn::app {
 namespace {
-
-constexpr int kNova = 8;  // chassisnum of "nva"
 
 // A Nova within its 50 tons, and one of 60 tons.
 constexpr const char* kMechs = R"(
@@ -61,9 +60,9 @@ std::string name_of(const QColor& color) {
     return color.name().toStdString();
 }
 
-using qt::test_support::on_x11;
-using qt::test_support::process_until;
-using qt::test_support::settle;
+using test_support::on_x11;
+using test_support::process_until;
+using test_support::settle;
 
 std::vector<std::string> rows_of(const QListWidget& list) {
     std::vector<std::string> rows;
@@ -75,16 +74,13 @@ std::vector<std::string> rows_of(const QListWidget& list) {
 // The program over a temporary mek folder, its main window shown as the splash would show
 // it (the splash's six seconds left out) and standing once the load timers have done the
 // folder work.
-class MainWindowTest : public files::test_support::TempFolderTest {
+class MainWindowTest : public test_support::TempFolderTest {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         if (HasFatalFailure()) return;
         const std::string root = dir();
-        std::string error;
-        ASSERT_TRUE(mkmek::write_files(mkmek::parse_description(kMechs).files, root + "/mek",
-                                       mkmek::Existing::Keep, error))
-            << error;
+        ASSERT_TRUE(test_support::write_meks(kMechs, root + "/mek"));
 
         platform.attach(desktop);
         program = std::make_unique<program::Program>(desktop, fs, root);
@@ -102,7 +98,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.window_of(program->main.formmain.form)));
     }
 
-    toolkit::CommandButton& nova() const { return *program->main.formmain.chassisbuttons[kNova]; }
+    toolkit::CommandButton& nova() const { return *program->main.formmain.chassisbutton("nva"); }
 
     template <class W>
     W& widget(const toolkit::Control& control) {
@@ -179,7 +175,7 @@ TEST_F(MainWindowTest, CloseBoxEndsTheRunWithStatusZero) {
     const int status = run_until_the_end([main] {
         if (on_x11()) {
             // The window manager's close, as the close box sends it.
-            qt::test_support::run_tool(
+            test_support::run_tool(
                 QStringLiteral("xdotool"),
                 {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                  QString::number(main->winId()), QStringLiteral("key"), QStringLiteral("alt+F4")});
@@ -192,15 +188,12 @@ TEST_F(MainWindowTest, CloseBoxEndsTheRunWithStatusZero) {
 }
 
 TEST_F(MainWindowTest, EveryCriticalEntryAndEveryLongMechNameCanBeReadWhole) {
-    std::string error;
-    ASSERT_TRUE(mkmek::write_files(mkmek::parse_description(R"(file nva02usr.mek
+    ASSERT_TRUE(test_support::write_meks(R"(file nva02usr.mek
 tons 50
 name "Nova Mammoth Warhammer M"
 crits ctorso "Engine" "Engine" "Engine" "Gyro" "Gyro" "Gyro" "Gyro" "Engine" "Engine" "Engine" "Engine" "Engine"
-)")
-                                       .files,
-                                   dir() + "/mek", mkmek::Existing::Keep, error))
-        << error;
+)",
+                                         dir() + "/mek"));
     click_nova();
     auto& list = widget<QListWidget>(program->main.formmain.List1);
     ASSERT_EQ(list.count(), 3);

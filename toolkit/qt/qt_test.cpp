@@ -22,11 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support/qt/event_loop.h"
+#include "test_support/qt/x11.h"
 #include "toolkit/controls.h"
 #include "toolkit/desktop.h"
 #include "toolkit/form.h"
 #include "toolkit/qt/platform.h"
-#include "toolkit/qt/test_support.h"
 #include "toolkit/timer.h"
 
 namespace qvn::qt {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/test_folder.h"
+#include "test_support/test_folder.h"
 
 namespace qvn::mkmek {
 namespace {
@@ -83,7 +83,7 @@ TEST(MkmekTest, MistakesAreReportedWithTheirLine) {
     }
 }
 
-class MkmekFolderTest : public files::test_support::TempFolderTest {};
+class MkmekFolderTest : public test_support::TempFolderTest {};
 
 TEST_F(MkmekFolderTest, WritingNeverReplacesAFileUnlessAsked) {
     put("nva01usr.mek", "mine");

@@ -1,5 +1,5 @@
 // Tests of the fault double: chosen calls fail, change nothing, and every call is counted.
-#include "files/faulty_file_system.h"
+#include "test_support/faulty_file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,12 @@
 #include <functional>
 
 #include "files/posix_file_system.h"
-#include "files/test_folder.h"
+#include "test_support/test_folder.h"
 
 namespace qvn::files {
 namespace {
 
+using test_support::FaultyFileSystem;
 using Names = std::vector<std::string>;
 using Op = FaultyFileSystem::Op;
 
@@ -59,6 +60,32 @@ TEST_F(FaultyFileSystemTest, FailsEveryCallOnAName) {
 
     fs.clear_failures();
     EXPECT_TRUE(fs.open_records(at("nva03usr.fil")).has_value());
+}
+
+TEST_F(FaultyFileSystemTest, RefusesEveryOpeningInOneModeAsAReadOnlyFileDoes) {
+    put("a.mek", "abc");
+    fs.refuse_opening(OpenMode::ReadWrite);
+    const struct {
+        const char* name;
+        std::function<bool()> opens;
+        bool opened;
+    } cases[] = {
+        {"bytes for reading",
+         [&] { return fs.open_bytes(at("a.mek"), OpenMode::ReadOnly).has_value(); }, true},
+        {"a handle for reading",
+         [&] { return fs.OpenFile(at("a.mek"), OpenMode::ReadOnly) != kNoHandle; }, true},
+        {"bytes for writing",
+         [&] { return fs.open_bytes(at("a.mek"), OpenMode::ReadWrite).has_value(); }, false},
+        {"a handle for writing",
+         [&] { return fs.OpenFile(at("a.mek"), OpenMode::ReadWrite) != kNoHandle; }, false},
+        {"records, read and written", [&] { return fs.open_records(at("a.mek")).has_value(); },
+         false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.opens(), c.opened) << c.name;
+    EXPECT_EQ(fs.calls(Op::Open), 5);
+    EXPECT_EQ(fs.failures(Op::Open), 3);
+    EXPECT_EQ(content("a.mek"), "abc");
 }
 
 TEST_F(FaultyFileSystemTest, FailsOnAFullPath) {

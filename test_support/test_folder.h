@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace qvn::files::test_support {
+namespace qvn::test_support {
 
 // Made in SetUp, removed with everything in it in TearDown.
 class TempFolderTest : public ::testing::Test {
@@ -63,4 +63,4 @@ private:
     std::string dir_;
 };
 
-}  // namespace qvn::files::test_support
+}  // namespace qvn::test_support

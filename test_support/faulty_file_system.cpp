@@ -1,5 +1,5 @@
 // The fault double: forwarding, counting and the chosen failures.
-#include "files/faulty_file_system.h"
+#include "test_support/faulty_file_system.h"
 
 #include "files/path.h"
 
@@ -11,6 +11,7 @@ void FaultyFileSystem::clear_failures() {
     for (auto& s : names_)
         s.clear();
     all_.fill(std::error_code());
+    refused_.fill(false);
     calls_.clear();
     stop_at_ = 0;
 }
@@ -35,6 +36,13 @@ std::error_code FaultyFileSystem::fails(Op op, std::initializer_list<const std::
     }
     if (fail) ++failed_[i];
     return fail;
+}
+
+std::error_code FaultyFileSystem::open_fails(const std::string& path, OpenMode mode) {
+    if (const auto e = fails(Op::Open, {&path})) return e;
+    if (!refused_[mode_index(mode)]) return {};
+    ++failed_[index(Op::Open)];
+    return std::make_error_code(std::errc::permission_denied);
 }
 
 const std::string& FaultyFileSystem::path_of(Handle h) const {
@@ -88,7 +96,7 @@ Status FaultyFileSystem::remove_matching(const std::string& folder, const std::s
 }
 
 Result<Handle> FaultyFileSystem::open_records(const std::string& path) {
-    if (const auto e = fails(Op::Open, {&path})) return e;
+    if (const auto e = open_fails(path, OpenMode::ReadWrite)) return e;
     auto h = inner_.open_records(path);
     if (h) opened_[*h] = path;
     return h;
@@ -106,7 +114,7 @@ Status FaultyFileSystem::write_record(Handle h, int n,
 }
 
 Result<Handle> FaultyFileSystem::open_bytes(const std::string& path, OpenMode mode) {
-    if (const auto e = fails(Op::Open, {&path})) return e;
+    if (const auto e = open_fails(path, mode)) return e;
     auto h = inner_.open_bytes(path, mode);
     if (h) opened_[*h] = path;
     return h;
@@ -123,7 +131,7 @@ Status FaultyFileSystem::write_byte(Handle h, std::int64_t p, std::uint8_t value
 }
 
 Handle FaultyFileSystem::OpenFile(const std::string& path, OpenMode mode) {
-    if (const auto e = fails(Op::Open, {&path})) return kernel_failure(e, kNoHandle);
+    if (const auto e = open_fails(path, mode)) return kernel_failure(e, kNoHandle);
     const Handle h = kernel_result(inner_.OpenFile(path, mode), kNoHandle);
     if (h != kNoHandle) opened_[h] = path;
     return h;

@@ -1,13 +1,10 @@
-// What the Qt tests share: turning the event loop until something holds, and on a real
-// display (the xcb run under a window manager) the tools that act and look as a user would.
+// The Qt tests' tools on a real display (the xcb run under a window manager), which act and
+// look as a user would.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPoint>
 #include <QProcess>
@@ -15,26 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace qvn::qt::test_support {
-
-// Runs the event loop until the condition holds; false when it still fails after 10 s, a
-// bound against hanging rather than a measure of speed.
-inline bool process_until(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(10000);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-// Lets every posted call run: the flush of the model's changes, the timer schedule.
-inline void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
+namespace qvn::test_support {
 
 // True on a real X display, where a window manager frames and stacks the windows.
 inline bool on_x11() {
@@ -67,4 +45,4 @@ inline void click_screen(const QPoint& at) {
               QStringLiteral("click"), QStringLiteral("1")});
 }
 
-}  // namespace qvn::qt::test_support
+}  // namespace qvn::test_support

@@ -44,6 +44,9 @@ public:
     }
     // Fails every call of op.
     void fail_all(Op op, std::error_code error = io_error()) { all_[index(op)] = failure(error); }
+    // Fails every opening in mode as a read-only file refuses ReadWrite (permission denied);
+    // the record files open for reading and writing.
+    void refuse_opening(OpenMode mode) { refused_[mode_index(mode)] = true; }
     // Fails the n-th call of any kind, counted from 1 since this object was made.
     void fail_call(int n, std::error_code error = io_error()) { calls_[n] = failure(error); }
     // Stops the file work at the n-th call of any kind, counted from 1 since this object was
@@ -98,6 +101,9 @@ public:
 private:
     static constexpr std::size_t kOps = 7;
     static std::size_t index(Op op) { return static_cast<std::size_t>(op); }
+    static std::size_t mode_index(OpenMode mode) { return static_cast<std::size_t>(mode); }
+    // fails for an opening in mode.
+    std::error_code open_fails(const std::string& path, OpenMode mode);
     static std::error_code io_error() { return std::make_error_code(std::errc::io_error); }
 
     // Counts a call of op on the given paths; the code to fail it with, or the zero code
@@ -122,6 +128,7 @@ private:
     std::array<std::map<int, std::error_code>, kOps> nth_;
     std::array<std::map<std::string, std::error_code>, kOps> names_;
     std::array<std::error_code, kOps> all_{};
+    std::array<bool, 2> refused_{};
     std::array<int, kOps> counts_{};
     std::array<int, kOps> failed_{};
     std::map<int, std::error_code> calls_;
@@ -132,3 +139,7 @@ private:
 };
 
 }  // namespace qvn::files
+
+namespace qvn::test_support {
+using files::FaultyFileSystem;
+}  // namespace qvn::test_support

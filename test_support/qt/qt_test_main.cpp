@@ -1,4 +1,4 @@
-// The main window tests' main: one QApplication for every test, offscreen unless told.
+// The main of every Qt test: one QApplication for all its tests, offscreen unless told.
 #include <QApplication>
 #include <QByteArray>
 

@@ -1,0 +1,16 @@
+// The Qt tests' turns of the event loop: until a condition holds, or until every posted
+// call has run.
+#pragma once
+
+#include <functional>
+
+namespace qvn::test_support {
+
+// Runs the event loop until the condition holds; false when it still fails after 10 s, a
+// bound against hanging rather than a measure of speed.
+bool process_until(const std::function<bool()>& condition);
+
+// Lets every posted call run: the flush of the model's changes, the timer schedule.
+void settle();
+
+}  // namespace qvn::test_support

@@ -1,6 +1,7 @@
 // The folder chooser's handlers.
 #include "app/folder_chooser.h"
 
+#include "app/tell.h"
 #include "files/path.h"
 
 namespace qvn::app {
@@ -9,6 +10,7 @@ FolderChooser::FolderChooser(MainWindow& main, toolkit::Desktop& desktop, files:
                              Settings& settings, std::string program_folder)
     : formdirect(desktop, fs),
       main_(main),
+      desktop_(desktop),
       fs_(fs),
       settings_(settings),
       program_folder_(std::move(program_folder)) {
@@ -51,7 +53,12 @@ void FolderChooser::Drive1_Change() {
 void FolderChooser::Command1_Click() {
     FormMain& f = main_.formmain;
     settings_.mekfolder = formdirect.Dir1.path();
-    savesettings(fs_, program_folder_, settings_);
+    if (!savesettings(fs_, program_folder_, settings_)) {
+        tell(desktop_,
+             "The settings could not be written to " + settings_path(program_folder_) +
+                 ", so the program will open the folder it opened before when it starts again.",
+             "Mek Folder");
+    }
     formdirect.form.hide();
     f.form.set_enabled(true);
     // Nothing selected or waiting in the old folder may act in the new one.

@@ -29,6 +29,7 @@ private:
     void Command2_Click();
 
     MainWindow& main_;
+    toolkit::Desktop& desktop_;
     files::FileSystem& fs_;
     Settings& settings_;
     std::string program_folder_;

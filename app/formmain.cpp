@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/artwork.h"
+#include "files/notes.h"
 
 namespace qvn::app {
 
@@ -137,6 +138,8 @@ FormMainControls make_formmain_controls(Form& f, files::FileSystem& fs) {
     auto& text = add<toolkit::TextBox>(f, &notes, "Text1", {120, 360, 4455, 4935});
     text.set_multiline(true);
     text.set_enabled(false);
+    // What the box shows is what Save stores.
+    text.set_max_length(files::kNotesLength);
     CommandButton& commsave = button(f, &notes, "commsave", "Save", {1080, 5520, 855, 375}, false);
     CommandButton& commclear =
         button(f, &notes, "commclear", "Clear", {2640, 5520, 855, 375}, false);

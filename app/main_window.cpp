@@ -2,6 +2,8 @@
 // panels, the display style and the notes.
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include "app/tell.h"
 #include "files/naming.h"
 #include "files/notes.h"
@@ -69,10 +71,32 @@ void MainWindow::chassis_Click(int chassisnum) {
     curchassis = row.chassisnum;
     chassistons = row.maxtons;
     f.Label1.set_caption(listsource_text(listsource) + std::string(row.titlesuffix));
-    f.List1.clear();
+    clear_list();
 
     f.File1.set_pattern(files::chassis_pattern(
         row.chassiscode, listsource == ListSource::My ? files::MekSet::My : files::MekSet::Enemy));
+    fill_list();
+
+    // An entry remembered past the end of the list (the folder changed meanwhile) gives the
+    // usual choice.
+    if (!is_on(reselect)) {
+        const int count = f.List1.list_count();
+        if (curchassis == loadedchassis.value_or(0) && keepindex > -1 && keepindex < count) {
+            f.List1.set_list_index(keepindex);
+            keepindex = -1;
+        } else if (count > 0) {
+            keepindex = -1;
+            f.List1.set_list_index(0);
+        }
+    } else {
+        f.List1.set_list_index(selindex);
+        reselect = 0;
+    }
+}
+
+void MainWindow::fill_list() {
+    FormMain& f = formmain;
+    listed_ = f.File1.entries();
     const int count = f.File1.list_count();
     for (int listpos = 0; listpos < count; ++listpos) {
         f.File1.set_list_index(listpos);
@@ -84,19 +108,75 @@ void MainWindow::chassis_Click(int chassisnum) {
             f.List1.add_item(record_.foundname);
         }
     }
+}
 
-    // An index the list no longer has selects nothing.
-    if (!is_on(reselect)) {
-        if (curchassis == loadedchassis.value_or(0) && keepindex > -1) {
-            f.List1.set_list_index(keepindex);
-            keepindex = -1;
-        } else if (f.List1.list_count() > 0) {
-            f.List1.set_list_index(0);
-        }
-    } else {
-        f.List1.set_list_index(selindex);
-        reselect = 0;
+void MainWindow::clear_list() {
+    formmain.List1.clear();
+    listed_.reset();
+}
+
+void MainWindow::follow_listing() {
+    FormMain& f = formmain;
+    if (!listed_ || *listed_ == f.File1.entries()) return;
+    const std::string selected = selected_file();
+    f.List1.clear();
+    fill_list();
+    const auto at = std::find(listed_->begin(), listed_->end(), selected);
+    if (selected.empty() || at == listed_->end()) {
+        f.File1.set_list_index(-1);
+        if (!selected.empty()) unselect();
+        return;
     }
+    const int index = static_cast<int>(at - listed_->begin());
+    f.File1.set_list_index(index);
+    f.List1.select_quietly(index);
+    selindex = index;
+    if (keepindex > -1) keepindex = index;
+}
+
+std::string MainWindow::selected_file() const {
+    const int index = formmain.List1.list_index();
+    if (!listed_ || index < 0 || index >= static_cast<int>(listed_->size())) return {};
+    return (*listed_)[static_cast<std::size_t>(index)];
+}
+
+void MainWindow::unselect() {
+    FormMain& f = formmain;
+    f.List1.select_quietly(-1);
+    mechpath.clear();
+    selindex = -1;
+    keepindex = -1;
+    for (toolkit::CommandButton* b :
+         {&f.commdelete, &f.commcopy, &f.commmove, &f.commname, &f.commsave, &f.commclear}) {
+        b->set_enabled(false);
+    }
+    f.Text1.set_text("");
+    f.Text1.set_enabled(false);
+    colorset();
+    record::clear_sheet(f.sheet);
+}
+
+bool MainWindow::selected_still_there(const std::string& what, const std::string& title) {
+    const std::string file = selected_file();
+    if (file.empty()) return false;
+    const std::string cause = missing_cause(file);
+    if (cause.empty()) return true;
+    tell(desktop_, what + ": " + cause + ".", title);
+    getbuttons();
+    return false;
+}
+
+std::string MainWindow::missing_cause(const std::string& file) {
+    switch (fs_.file_kind(files::path_join(settings_.mekfolder, file))) {
+        case files::FileKind::File:
+            return {};
+        case files::FileKind::Missing:
+            return "the mech file " + file + " is gone from the folder";
+        case files::FileKind::Folder:
+        case files::FileKind::Other:
+            break;
+    }
+    return file + " is not a mech file";
 }
 
 void MainWindow::clearbuttons() {
@@ -110,6 +190,7 @@ void MainWindow::getbuttons() {
     f.filemy.refresh();
     f.File1.refresh();
     f.fileenemy.refresh();
+    follow_listing();
     files::FileList& listing = listsource == ListSource::My ? f.filemy : f.fileenemy;
     const int count = listing.list_count();
     for (int listpos = 0; listpos < count; ++listpos) {
@@ -134,7 +215,7 @@ void MainWindow::colorset() {
 void MainWindow::cleardata() {
     FormMain& f = formmain;
     colorset();
-    f.List1.clear();
+    clear_list();
     f.commsave.set_enabled(false);
     f.commclear.set_enabled(false);
     f.Text1.set_text("");
@@ -151,12 +232,19 @@ void MainWindow::List1_Click() {
         colorset();
         keepindex = f.List1.list_index();
         selindex = keepindex;
-        // The folder may have changed since the list was filled: an entry File1 no longer
-        // has selects no file, so that no other mech is loaded in its place.
-        f.File1.set_list_index(selindex < f.File1.list_count() ? selindex : -1);
-        const std::string file = f.File1.filename();
+        // List1 stands for File1's last reading, entry for entry.
+        const std::string file = selected_file();
+        f.File1.set_list_index(file.empty() ? -1 : selindex);
         mechpath = files::path_join(settings_.mekfolder, file);
-        const bool selected = !file.empty();
+        loadedchassis = curchassis;
+        if (!file.empty()) {
+            verdict = record::load_mech(record_, f.sheet, fs_, mechpath, file, chassistons);
+        } else {
+            record::clear_sheet(f.sheet);
+        }
+        // A file gone since the listing, which didn't open, is no mech to act on, and gets
+        // no notes file made.
+        const bool selected = !file.empty() && record_.filesize >= 0;
         const bool mine = listsource == ListSource::My;
 
         if (selected) f.commdelete.set_enabled(true);
@@ -166,16 +254,9 @@ void MainWindow::List1_Click() {
             f.commsave.set_enabled(true);
             f.commclear.set_enabled(true);
             f.Text1.set_enabled(true);
-            files::loadnotes(fs_, settings_.mekfolder, f.File1, f.Text1);
+            files::loadnotes(fs_, settings_.mekfolder, file, f.Text1);
         }
         if (selected && mine && liststyle == ListStyle::MechName) f.commname.set_enabled(true);
-
-        loadedchassis = curchassis;
-        if (selected) {
-            verdict = record::load_mech(record_, f.sheet, fs_, mechpath, file, chassistons);
-        } else {
-            record::clear_sheet(f.sheet);
-        }
     }
     verdict = record::worse(verdict, record::finish_sheet(record_, f.sheet, curchassis));
     if (verdict == record::Verdict::BrokeRule) cheatflag_ = 1;
@@ -213,7 +294,7 @@ void MainWindow::commview_Click() {
         listsource = ListSource::My;
     }
     clearbuttons();
-    f.List1.clear();
+    clear_list();
     getbuttons();
     selindex = -1;
     curchassis = record::kNoChassis;
@@ -251,13 +332,26 @@ void MainWindow::set_liststyle(ListStyle style) {
 
 void MainWindow::commsave_Click() {
     if (listsource != ListSource::My) return;
-    if (!files::savenotes(fs_, settings_.mekfolder, formmain.File1, formmain.Text1)) {
-        notes_not_saved();
+    if (!selected_still_there("The notes could not be saved", "Personal Notes")) return;
+    const std::string file = selected_file();
+    switch (files::savenotes(fs_, settings_.mekfolder, file, formmain.Text1)) {
+        case files::NotesSave::Saved:
+            break;
+        case files::NotesSave::SavedWithQuestionMarks:
+            tell(desktop_,
+                 "The notes were saved in " + files::notes_name(file) +
+                     ", but characters that file can't hold were stored as \"?\".",
+                 "Personal Notes");
+            break;
+        case files::NotesSave::Failed:
+            notes_not_saved();
+            break;
     }
 }
 
 void MainWindow::commclear_Click() {
-    if (!files::clearnotes(fs_, settings_.mekfolder, formmain.File1, formmain.Text1)) {
+    if (!selected_still_there("The notes could not be cleared", "Personal Notes")) return;
+    if (!files::clearnotes(fs_, settings_.mekfolder, selected_file(), formmain.Text1)) {
         notes_not_saved();
     }
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/formmain.h"
 #include "app/settings.h"
@@ -92,6 +93,21 @@ public:
     void chassis_Click(int chassisnum);
     void changestyle();
     void cleardata();
+    // Empties List1, which then stands for no listing.
+    void clear_list();
+    // After File1 has read the folder again: List1 shows that reading, the selection staying
+    // on the same file while it is still there; a selected file that has gone leaves nothing
+    // selected and nothing loaded. Nothing is done while the reading is the one shown.
+    void follow_listing();
+    // The file name of the entry the user sees selected in List1; empty when none is.
+    std::string selected_file() const;
+    // True when the selected file is still a file in the mek folder. Otherwise tells the
+    // user, under title, that what was to be done to it could not be done (what: "Nova B
+    // could not be deleted"), and shows the folder as it is now.
+    bool selected_still_there(const std::string& what, const std::string& title);
+    // Why file (a name in the mek folder) is no mech file to act on, as a message says it:
+    // "the mech file nva01usr.mek is gone from the folder"; empty when it is one.
+    std::string missing_cause(const std::string& file);
     void colorset();
     void List1_Click();
     // "Total Mechs": the number of the player's mech files.
@@ -117,6 +133,11 @@ public:
     float dialogtop() const override { return dialogtop_; }
 
 private:
+    // Fills List1 from File1's reading, by file name or mech name.
+    void fill_list();
+    // Nothing selected and nothing loaded: the sheet, the notes and the buttons that act on
+    // a selected mech are cleared.
+    void unselect();
     void show_panel(toolkit::Frame& panel);
     void set_liststyle(ListStyle style);
     void commsave_Click();
@@ -130,6 +151,9 @@ private:
     Settings& settings_;
     record::RecordState& record_;
     PendingMove* move_ = nullptr;
+    // The files of List1's entries as File1 read them when the list was filled, entry i for
+    // file i; nullopt while List1 lists no chassis.
+    std::optional<std::vector<std::string>> listed_;
     int cheatflag_ = 0;
     record::Verdict lastverdict_ = record::Verdict::Clean;
     float dialogleft_ = 0;

@@ -34,13 +34,16 @@ void MechCommands::commmove_Click() {
              "Mech move");
         return;
     }
+    const std::string moved = main_.selected_file();
+    if (!main_.selected_still_there(f.List1.text() + " could not be moved", "Mech move")) return;
     f.commdelete.set_enabled(false);
     f.commmove.set_enabled(false);
     f.commcancel.set_enabled(true);
     main_.clearbuttons();
     main_.reselect = 1;
     movepending = 1;
-    moveprefix = f.File1.filename().substr(0, files::kPrefixLength);
+    movedfile_ = moved;
+    moveprefix = moved.substr(0, files::kPrefixLength);
     movetempmek = files::move_temp_mek(settings_.mekfolder, moveprefix);
     movetempfil = files::move_temp_fil(settings_.mekfolder, moveprefix);
 }
@@ -49,6 +52,11 @@ void MechCommands::complete_move() {
     FormMain& f = main_.formmain;
     files::Listings l = main_.listings();
     main_.selindex = f.List1.list_index();
+    if (const std::string cause = main_.missing_cause(movedfile_); !cause.empty()) {
+        commcancel_Click();
+        tell(desktop_, "The mech could not be moved: " + cause + ".", "Mech move");
+        return;
+    }
     const files::MoveOutcome out =
         files::move_files(fs_, settings_.mekfolder, moveprefix, l, main_.selindex);
     const std::string stranded =
@@ -69,7 +77,10 @@ void MechCommands::complete_move() {
     main_.changestyle();
     main_.getbuttons();
     files::optimize(fs_, settings_.mekfolder, l);
-    f.List1.set_list_index(main_.selindex);
+    // The list shows the names this last pass gave.
+    const int target = main_.selindex;
+    main_.follow_listing();
+    f.List1.set_list_index(target);
     if (out.result == files::MoveResult::Misplaced) {
         tell(desktop_,
              "The mech could not be put in the place chosen; it stands elsewhere in the list.",
@@ -82,13 +93,21 @@ void MechCommands::complete_move() {
 void MechCommands::commcopy_Click() {
     FormMain& f = main_.formmain;
     f.commcopy.set_enabled(false);
-    if (!main_.mechpath.empty()) {
-        if (!files::copy_mech(fs_, settings_.mekfolder, files::path_name(main_.mechpath))) {
+    const std::string file = main_.selected_file();
+    if (!file.empty() &&
+        main_.selected_still_there(f.List1.text() + " could not be copied", "Mech copy")) {
+        if (!files::copy_mech(fs_, settings_.mekfolder, file)) {
             // Nothing changed: the mech stays selected and Copy may be tried again.
             f.commcopy.set_enabled(true);
+            const std::string copy = files::copy_name(file);
+            const auto holders = fs_.list_files(settings_.mekfolder, copy);
+            const bool taken = holders && !holders->empty();
             tell(desktop_,
-                 "The mech could not be copied: its file is gone, or its chassis already "
-                 "holds 100 of your mechs.",
+                 f.List1.text() + " could not be copied: " +
+                     (taken ? "the name " + copy + " is taken, by a file of that name or by " +
+                                  "the 100th mech of its chassis"
+                            : "access to " + file + " or to the mek folder is refused") +
+                     ".",
                  "Mech copy");
         } else {
             main_.mechpath.clear();
@@ -96,7 +115,7 @@ void MechCommands::commcopy_Click() {
             f.File1.refresh();
             f.filemy.refresh();
             f.fileenemy.refresh();
-            f.List1.clear();
+            main_.clear_list();
             files::Listings l = main_.listings();
             files::optimize(fs_, settings_.mekfolder, l);
             main_.clearbuttons();
@@ -109,20 +128,26 @@ void MechCommands::commcopy_Click() {
 
 void MechCommands::commdelete_Click() {
     FormMain& f = main_.formmain;
-    if (!main_.mechpath.empty() &&
+    const std::string file = main_.selected_file();
+    if (!file.empty() &&
+        main_.selected_still_there(f.List1.text() + " could not be deleted", "Mech delete") &&
         desktop_.message_box("Are you sure you want to delete " + f.List1.text(), "Mech delete",
                              toolkit::kStyleYesNoStopDefaultNo) == toolkit::kAnswerYes) {
         // From here on failures are skipped. A mech still there keeps its notes and its
         // number; notes that outlive their mech are set aside.
         const bool deleted =
-            files::delete_mech(fs_, settings_.mekfolder, files::path_name(main_.mechpath)) !=
-            files::DeleteResult::NotDeleted;
-        if (!deleted) tell(desktop_, "The mech file could not be deleted.", "Mech delete");
+            files::delete_mech(fs_, settings_.mekfolder, file) != files::DeleteResult::NotDeleted;
+        if (!deleted) {
+            tell(desktop_,
+                 f.List1.text() + " could not be deleted: access to " + file +
+                     " or to the mek folder is refused.",
+                 "Mech delete");
+        }
         main_.mechpath.clear();
         f.File1.refresh();
         f.filemy.refresh();
         f.fileenemy.refresh();
-        f.List1.clear();
+        main_.clear_list();
         if (deleted) {
             files::Listings l = main_.listings();
             files::optimize(fs_, settings_.mekfolder, l);

@@ -37,6 +37,8 @@ private:
     void commcopy_Click();
     void commdelete_Click();
 
+    // The moved mech's file name when Move was pressed.
+    std::string movedfile_;
     MainWindow& main_;
     toolkit::Desktop& desktop_;
     files::FileSystem& fs_;

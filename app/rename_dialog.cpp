@@ -40,13 +40,18 @@ void RenameDialog::Formname_Unload() {
 void RenameDialog::Command1_Click() {
     FormName& d = formname;
     FormMain& f = main_.formmain;
-    namepath = files::path_join(settings_.mekfolder, f.File1.filename());
+    const std::string file = main_.selected_file();
+    namepath = files::path_join(settings_.mekfolder, file);
     const std::string typed = d.newnametext.text();
     newname = typed.empty() ? "No name" : typed;
-    const record::NameWriteResult w =
-        record::write_name(fs_, namepath, files::utf8_to_ansi(newname), record_.mekimage);
-    record_.filesize = w.filesize;
-    if (w.nameoffset != 0) nameoffset = w.nameoffset;
+    // A file gone since it was listed is not created; one that is no file is not opened.
+    const std::string cause = file.empty() ? "no mech is selected" : main_.missing_cause(file);
+    record::NameWriteResult w;
+    if (cause.empty()) {
+        w = record::write_name(fs_, namepath, files::utf8_to_ansi(newname), record_.mekimage);
+        record_.filesize = w.filesize;
+        if (w.nameoffset != 0) nameoffset = w.nameoffset;
+    }
 
     d.form.hide();
     d.newnametext.set_text("");
@@ -58,6 +63,10 @@ void RenameDialog::Command1_Click() {
     f.form.set_focus();
     d.form.unload();
 
+    if (!cause.empty()) {
+        tell(desktop_, "The name could not be written: " + cause + ".", "Mech name");
+        return;
+    }
     switch (w.result) {
         case record::NameWrite::Written:
             break;

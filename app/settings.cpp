@@ -17,6 +17,8 @@ using Record = std::array<std::uint8_t, files::kRecordLength>;
 constexpr std::uint16_t kTagNoValue = 0;
 constexpr std::uint16_t kTagInteger = 2;
 constexpr std::size_t kMaxTextLength = files::kRecordLength - 2;
+// The new settings file while it is written, beside the old one.
+constexpr const char* kNewSuffix = ".new";
 
 // Records 2 to 12 in record order.
 constexpr Setting Settings::*kValueRecords[] = {
@@ -121,16 +123,28 @@ std::string settings_folder(files::FileSystem& fs, const std::string& program_fo
     return program_folder;
 }
 
+std::string settings_path(const std::string& program_folder) {
+    return files::path_join(program_folder, kSettingsFileName);
+}
+
 bool savesettings(files::FileSystem& fs, const std::string& program_folder,
                   const Settings& settings) {
-    const std::optional<files::Handle> h = open_settings(fs, program_folder);
+    // Written whole under a name of its own and then put in the old file's place, so that a
+    // full disk or a killed program leaves the old file as it was, never half a new one.
+    fs.set_current_folder(program_folder);
+    const std::string path = settings_path(program_folder);
+    const std::string temp = path + kNewSuffix;
+    const std::optional<files::Handle> h = fs.create_records(temp);
     if (!h) return false;
     bool ok = static_cast<bool>(fs.write_record(*h, 1, encode_text(settings.mekfolder)));
     int n = 2;
     for (Setting Settings::*field : kValueRecords) {
-        ok = fs.write_record(*h, n++, encode_value(settings.*field)) && ok;
+        ok = ok && fs.write_record(*h, n++, encode_value(settings.*field));
     }
-    return fs.CloseHandle(*h) && ok;
+    ok = fs.CloseHandle(*h) && ok;
+    if (ok && fs.replace(temp, path)) return true;
+    fs.remove(temp);
+    return false;
 }
 
 }  // namespace qvn::app

@@ -61,7 +61,11 @@ Setting* setting_of_record(Settings& settings, int record);
 std::string settings_folder(files::FileSystem& fs, const std::string& program_folder,
                             const std::string& config_folder);
 
-// Writes all twelve records. False when the file could not be opened or written.
+// The settings file in the program's folder.
+std::string settings_path(const std::string& program_folder);
+
+// Writes all twelve records into a new file that then replaces the old one, so that the
+// file is replaced whole or left as it was. False when it could not be written.
 bool savesettings(files::FileSystem& fs, const std::string& program_folder,
                   const Settings& settings);
 

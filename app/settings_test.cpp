@@ -138,13 +138,49 @@ TEST_F(SettingsTest, TheScanSettingsReadKeepsTheFolderAndTheResetSwitchInMemory)
 
 TEST_F(SettingsTest, AFileThatCannotBeOpenedLeavesTheSettingsAsTheyWere) {
     test_support::FaultyFileSystem faulty(posix);
-    faulty.fail_on(test_support::FaultyFileSystem::Op::Open, kSettingsFileName);
+    faulty.fail_all(test_support::FaultyFileSystem::Op::Open);
     Settings s;
     s.mekfolder = "/kept";
     EXPECT_FALSE(getsettings(faulty, folder, s, SettingsRead::All));
     EXPECT_FALSE(savesettings(faulty, folder, s));
     EXPECT_EQ(s.mekfolder, "/kept");
-    EXPECT_FALSE(fs::exists(folder / kSettingsFileName));
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(SettingsTest, ASaveThatFailsAnywhereLeavesTheOldFileWhole) {
+    using Op = files::FaultyFileSystem::Op;
+    Settings old;
+    old.mekfolder = "/old";
+    old.savedonce = 1;
+    ASSERT_TRUE(savesettings(posix, folder, old));
+    const std::vector<std::uint8_t> before = bytes();
+    const struct {
+        const char* name;
+        Op op;
+        int nth;  // counted from the save's first call of op
+    } cases[] = {
+        {"the new file not opening", Op::Open, 1},
+        {"the first record not written, the disk full", Op::Write, 1},
+        {"the last record not written", Op::Write, 12},
+        {"the new file not closing", Op::Close, 1},
+        {"the new file not taking the old one's place", Op::Rename, 1},
+    };
+    for (const auto& c : cases) {
+        files::FaultyFileSystem faulty(posix);
+        faulty.fail_nth(c.op, c.nth);
+        Settings s;
+        s.mekfolder = "/new";
+        EXPECT_FALSE(savesettings(faulty, folder, s)) << c.name;
+        EXPECT_EQ(bytes(), before) << c.name;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+            << c.name << ": nothing left beside the settings file";
+    }
+    Settings s;
+    s.mekfolder = "/new";
+    ASSERT_TRUE(savesettings(posix, folder, s));
+    EXPECT_EQ(bytes().size(), 12000u);
+    ASSERT_TRUE(getsettings(posix, folder, s, SettingsRead::All));
+    EXPECT_EQ(s.mekfolder, "/new");
 }
 
 TEST_F(SettingsTest, TheFileLivesBesideTheProgramUnlessItCannotBeMadeThere) {

@@ -103,7 +103,13 @@ void Startup::formmain_Load() {
 void Startup::formmain_Unload() {
     help_.helpquit();
     settings_.savedonce = 1;
-    savesettings(fs_, program_folder_, settings_);
+    // After Exit wrote them, a failure here leaves the same settings in the file.
+    if (!savesettings(fs_, program_folder_, settings_) && !saved_at_exit_) {
+        tell(desktop_,
+             "The settings could not be written to " + settings_path(program_folder_) +
+                 ". It keeps the settings it had before.",
+             "Quorvane");
+    }
     desktop_.quit();
 }
 
@@ -118,8 +124,17 @@ void Startup::Timer1_Timer() {
             text += "\n" + line;
         tell(desktop_, text, "Mech files");
     }
+    // An entry remembered in another folder means nothing in this one.
+    main_.keepindex = -1;
     files::Listings l = main_.listings();
-    files::dirset(l, settings_.mekfolder);
+    // Told here, once after the start and once after each folder change.
+    if (!files::dirset(l, settings_.mekfolder)) {
+        const bool gone = !fs_.folder_exists(settings_.mekfolder);
+        tell(desktop_,
+             "No mechs can be listed: the mek folder " + settings_.mekfolder +
+                 (gone ? " is not there." : " can't be read; access to it is refused."),
+             "Quorvane");
+    }
     // The files held from another folder are no files of this one.
     record::forget_held(record_);
     main_.clearbuttons();
@@ -138,7 +153,7 @@ void Startup::Timer2_Timer() {
 void Startup::exit_Click() {
     help_.helpquit();
     settings_.savedonce = 1;
-    savesettings(fs_, program_folder_, settings_);
+    saved_at_exit_ = savesettings(fs_, program_folder_, settings_);
     // The closing writes the settings once more.
     main_.formmain.form.unload();
 }

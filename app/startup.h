@@ -50,6 +50,8 @@ private:
     void Timer2_Timer();
     void exit_Click();
 
+    // Whether Exit's own write of the settings worked.
+    bool saved_at_exit_ = false;
     MainWindow& main_;
     HelpSession& help_;
     toolkit::Desktop& desktop_;

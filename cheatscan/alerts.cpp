@@ -14,16 +14,15 @@ namespace {
 constexpr int kGeneralBeeps = 26;
 constexpr int kBurstBeeps = 11;
 
-// A damaged settings file may hold a negative step; a pause is never below 0 ms.
-void pause(toolkit::Desktop& desktop, int ms) {
-    desktop.sleep(std::max(0, ms));
+int within(const app::Setting& setting, PauseRange range) {
+    return std::clamp(app::value_of(setting), range.min, range.max);
 }
 
 }  // namespace
 
 void general_pattern(toolkit::Desktop& desktop, const app::Setting& alertstep) {
     for (int i = 0; i < kGeneralBeeps; ++i) {
-        pause(desktop, i * app::value_of(alertstep));
+        desktop.sleep(i * within(alertstep, kAlertStepRange));
         desktop.beep();
     }
 }
@@ -32,7 +31,7 @@ void missile_pattern(toolkit::Desktop& desktop, int bursts, const app::Setting& 
     for (int burst = 0; burst < bursts; ++burst) {
         for (int beep = 0; beep < kBurstBeeps; ++beep)
             desktop.beep();
-        pause(desktop, app::value_of(missilepause));
+        desktop.sleep(within(missilepause, kMissilePauseRange));
     }
 }
 

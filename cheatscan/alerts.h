@@ -10,6 +10,16 @@ namespace qvn::cheatscan {
 inline constexpr int kAlertBursts = 9;
 inline constexpr int kTestBursts = 7;
 
+// The ranges of the two settings, in ms, as the scan settings window's bars hold them. A
+// pattern takes a setting outside its range (a damaged settings file) to the range's
+// nearer end, so that no alert can hold the program for longer than the bars allow.
+struct PauseRange {
+    int min;
+    int max;
+};
+inline constexpr PauseRange kAlertStepRange{0, 20};
+inline constexpr PauseRange kMissilePauseRange{50, 200};
+
 // 26 beeps; before beep i a pause of i x alertstep ms, so the first sounds at once. The
 // step is read at each pause. Plays and stops nothing else.
 void general_pattern(toolkit::Desktop& desktop, const app::Setting& alertstep);

@@ -40,9 +40,17 @@ TEST(AlertPatternsTest, BeepAtTheTimesTheirStepsAndPausesGive) {
         {"general, step 20: last gap 500 ms", 20, true, 0, general_times(20), 6500},
         {"general, step without a value", std::nullopt, true, 0, general_times(0), 0},
         {"general, a negative step pauses not at all", -4, true, 0, general_times(0), 0},
+        {"general, a damaged step of 32767 is taken as 20", 32767, true, 0, general_times(20),
+         6500},
         {"missile alert, pause 100", 100, false, kAlertBursts, burst_times(9, 100), 900},
         {"missile alert, pause 50", 50, false, kAlertBursts, burst_times(9, 50), 450},
         {"missile test, pause 200", 200, false, kTestBursts, burst_times(7, 200), 1400},
+        {"missile alert, a damaged pause of 32767 is taken as 200", 32767, false, kAlertBursts,
+         burst_times(9, 200), 1800},
+        {"missile alert, a pause below the bar is taken as 50", -7, false, kAlertBursts,
+         burst_times(9, 50), 450},
+        {"missile alert, no pause taken as 50", std::nullopt, false, kAlertBursts,
+         burst_times(9, 50), 450},
     };
     for (const auto& c : cases) {
         toolkit::TestDesktop t;

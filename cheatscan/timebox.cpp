@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "cheatscan/alerts.h"
+
 namespace qvn::cheatscan {
 
 namespace {
@@ -61,13 +63,15 @@ TimeBoxControls make_timebox_controls(Form& f) {
 
     auto& general = add<toolkit::Frame>(f, nullptr, "Frame2", {4440, 840, 4215, 735},
                                         "General Cheat Audio Alert Adjust");
-    auto& hscroll2 = bar(f, &general, "HScroll2", {120, 360, 1935, 255}, 0, 20, 5, 3);
+    auto& hscroll2 = bar(f, &general, "HScroll2", {120, 360, 1935, 255}, kAlertStepRange.min,
+                         kAlertStepRange.max, 5, 3);
     auto& command1 =
         add<toolkit::CommandButton>(f, &general, "Command1", {3120, 240, 855, 375}, "Test");
 
     auto& missile = add<toolkit::Frame>(f, nullptr, "Frame3", {4440, 1680, 4215, 735},
                                         "Misile Rack and Misile Points Audio Alert Adjust");
-    auto& hscroll6 = bar(f, &missile, "HScroll6", {120, 360, 1935, 255}, 50, 200, 5, 50);
+    auto& hscroll6 = bar(f, &missile, "HScroll6", {120, 360, 1935, 255}, kMissilePauseRange.min,
+                         kMissilePauseRange.max, 5, 50);
     auto& command2 =
         add<toolkit::CommandButton>(f, &missile, "Command2", {3120, 240, 855, 375}, "Test");
 

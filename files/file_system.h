@@ -43,6 +43,10 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
+// What a path names: nothing, a regular file, a folder, or something else (a device, a
+// FIFO, a socket), links followed.
+enum class FileKind { Missing, File, Folder, Other };
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -56,6 +60,8 @@ public:
     // folder can't be read.
     virtual Result<std::vector<std::string>> list_folders(const std::string& folder) = 0;
     virtual bool folder_exists(const std::string& path) = 0;
+    // What path names; Missing also when it can't be looked at.
+    virtual FileKind file_kind(const std::string& path) = 0;
 
     // Renames within a folder. Fails, changing nothing, when from is missing, the new name
     // is taken (in any letter case) or access is refused. Never replaces a file. A rename
@@ -74,6 +80,12 @@ public:
 
     // Record files: opened for reading and writing, a missing file created empty.
     virtual Result<Handle> open_records(const std::string& path) = 0;
+    // A record file opened empty: created when missing, emptied when there.
+    virtual Result<Handle> create_records(const std::string& path) = 0;
+    // Renames from to to, replacing to: for the program's own files only, so that a file
+    // written whole under another name takes the place of the old one at once. What was
+    // written to from is on the disk before the old file goes.
+    virtual Status replace(const std::string& from, const std::string& to) = 0;
     // Record n, counted from 1. A record, or the part of one, beyond the end reads as zero
     // bytes. Fails when the handle or the read fails.
     virtual Status read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) = 0;
@@ -84,7 +96,9 @@ public:
     virtual Result<Handle> open_bytes(const std::string& path, OpenMode mode) = 0;
     // The byte at position p, counted from 1; fails beyond the end or when the read fails.
     virtual Result<std::uint8_t> read_byte(Handle h, std::int64_t p) = 0;
-    virtual Status write_byte(Handle h, std::int64_t p, std::uint8_t value) = 0;
+    // Writes bytes from position p on, counted from 1, in one write: a program killed
+    // meanwhile leaves all of them or none.
+    virtual Status write_bytes(Handle h, std::int64_t p, std::span<const std::uint8_t> bytes) = 0;
 
     // The kernel calls as the mech-file reader uses them. A handle sees the file at the
     // size it had when it was opened: reads end there.

@@ -79,4 +79,14 @@ Result<Handle> ListingCache::open_records(const std::string& path) {
     return inner_.open_records(path);
 }
 
+Result<Handle> ListingCache::create_records(const std::string& path) {
+    forget();
+    return inner_.create_records(path);
+}
+
+Status ListingCache::replace(const std::string& from, const std::string& to) {
+    forget();
+    return inner_.replace(from, to);
+}
+
 }  // namespace qvn::files

@@ -27,6 +27,7 @@ public:
         return inner_.list_folders(folder);
     }
     bool folder_exists(const std::string& path) override { return inner_.folder_exists(path); }
+    FileKind file_kind(const std::string& path) override { return inner_.file_kind(path); }
 
     Status rename(const std::string& from, const std::string& to) override;
     Status remove(const std::string& path) override;
@@ -38,6 +39,8 @@ public:
 
     // Opening a record file creates it when missing.
     Result<Handle> open_records(const std::string& path) override;
+    Result<Handle> create_records(const std::string& path) override;
+    Status replace(const std::string& from, const std::string& to) override;
     Status read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) override {
         return inner_.read_record(h, n, out);
     }
@@ -51,8 +54,8 @@ public:
     Result<std::uint8_t> read_byte(Handle h, std::int64_t p) override {
         return inner_.read_byte(h, p);
     }
-    Status write_byte(Handle h, std::int64_t p, std::uint8_t value) override {
-        return inner_.write_byte(h, p, value);
+    Status write_bytes(Handle h, std::int64_t p, std::span<const std::uint8_t> bytes) override {
+        return inner_.write_bytes(h, p, bytes);
     }
 
     Handle OpenFile(const std::string& path, OpenMode mode) override {

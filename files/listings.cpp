@@ -19,14 +19,14 @@ void loadenemy(Listings& l, const std::string& mekfolder) {
     l.fileenemy.set_pattern(kEnemyPattern);
 }
 
-void loadfile1(Listings& l, const std::string& mekfolder) {
-    l.File1.set_path(mekfolder);
+bool loadfile1(Listings& l, const std::string& mekfolder) {
+    return l.File1.set_path(mekfolder);
 }
 
-void dirset(Listings& l, const std::string& mekfolder) {
+bool dirset(Listings& l, const std::string& mekfolder) {
     loadenemy(l, mekfolder);
     loadmy(l, mekfolder);
-    loadfile1(l, mekfolder);
+    return loadfile1(l, mekfolder);
 }
 
 void refresh_all(Listings& l) {

@@ -21,10 +21,12 @@ struct Listings {
 void loadmy(Listings& l, const std::string& mekfolder);
 // Point fileenemy at mekfolder with the last-game mechs' pattern and read it.
 void loadenemy(Listings& l, const std::string& mekfolder);
-// Point File1 at mekfolder and read it; its pattern stays as it is.
-void loadfile1(Listings& l, const std::string& mekfolder);
-// loadenemy, loadmy, loadfile1. A folder that can't be read leaves the listings empty.
-void dirset(Listings& l, const std::string& mekfolder);
+// Point File1 at mekfolder and read it; its pattern stays as it is. False when the folder
+// can't be read.
+bool loadfile1(Listings& l, const std::string& mekfolder);
+// loadenemy, loadmy, loadfile1. A folder that can't be read leaves the listings empty, and
+// false comes back.
+bool dirset(Listings& l, const std::string& mekfolder);
 // Read filemy, fileenemy and File1 again, in this order.
 void refresh_all(Listings& l);
 

@@ -19,12 +19,8 @@ namespace {
 using Record = std::array<std::uint8_t, kRecordLength>;
 constexpr int kNotesRecord = 1;
 
-// The notes path of the mech File1 has selected; none while nothing is selected, so no
-// stray ".fil" is ever made.
-std::optional<std::string> notes_path(const std::string& mekfolder, const FileList& File1) {
-    const std::string name = File1.filename();
-    if (name.empty()) return std::nullopt;
-    return path_join(mekfolder, notes_name(name));
+std::string notes_path(const std::string& mekfolder, const std::string& mekfile) {
+    return path_join(mekfolder, notes_name(mekfile));
 }
 
 // The record of a text: left-aligned, padded with blanks, cut after the 1000th character.
@@ -36,11 +32,10 @@ Record notesbuffer(const std::string& utf8) {
     return r;
 }
 
-bool write_notes(FileSystem& fs, const std::string& mekfolder, const FileList& File1,
+bool write_notes(FileSystem& fs, const std::string& mekfolder, const std::string& mekfile,
                  const Record& r) {
-    const auto path = notes_path(mekfolder, File1);
-    if (!path) return false;
-    const auto h = fs.open_records(*path);
+    if (mekfile.empty()) return false;  // no stray ".fil" is ever made
+    const auto h = fs.open_records(notes_path(mekfolder, mekfile));
     if (!h) return false;
     const Status written = fs.write_record(*h, kNotesRecord, r);
     fs.CloseHandle(*h);
@@ -49,35 +44,41 @@ bool write_notes(FileSystem& fs, const std::string& mekfolder, const FileList& F
 
 }  // namespace
 
-void loadnotes(FileSystem& fs, const std::string& mekfolder, const FileList& File1,
+void loadnotes(FileSystem& fs, const std::string& mekfolder, const std::string& mekfile,
                toolkit::TextBox& Text1) {
     std::string shown;
-    const auto path = notes_path(mekfolder, File1);
-    if (const auto h = path ? fs.open_records(*path) : std::nullopt) {
+    if (const auto h =
+            mekfile.empty() ? std::nullopt : fs.open_records(notes_path(mekfolder, mekfile))) {
         Record r{};
         const Status read = fs.read_record(*h, kNotesRecord, r);
         fs.CloseHandle(*h);
         if (read) {
             const char* text = reinterpret_cast<const char*>(r.data());
             const void* nul = std::memchr(text, 0, r.size());
-            const std::size_t length =
+            std::size_t length =
                 nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : r.size();
+            // The blanks that fill the record are no part of the notes.
+            while (length > 0 && text[length - 1] == ' ')
+                --length;
             shown = ansi_to_utf8(std::string_view(text, length));
         }
     }
     Text1.set_text(std::move(shown));
 }
 
-bool savenotes(FileSystem& fs, const std::string& mekfolder, const FileList& File1,
-               const toolkit::TextBox& Text1) {
-    return write_notes(fs, mekfolder, File1, notesbuffer(Text1.text()));
+NotesSave savenotes(FileSystem& fs, const std::string& mekfolder, const std::string& mekfile,
+                    const toolkit::TextBox& Text1) {
+    const std::string& text = Text1.text();
+    if (!write_notes(fs, mekfolder, mekfile, notesbuffer(text))) return NotesSave::Failed;
+    // A character that came back otherwise was stored as "?".
+    const bool whole = ansi_to_utf8(utf8_to_ansi(text)) == text;
+    return whole ? NotesSave::Saved : NotesSave::SavedWithQuestionMarks;
 }
 
-bool clearnotes(FileSystem& fs, const std::string& mekfolder, const FileList& File1,
+bool clearnotes(FileSystem& fs, const std::string& mekfolder, const std::string& mekfile,
                 toolkit::TextBox& Text1) {
-    const Record blanks = notesbuffer("");
-    if (!write_notes(fs, mekfolder, File1, blanks)) return false;
-    Text1.set_text(std::string(blanks.begin(), blanks.end()));
+    if (!write_notes(fs, mekfolder, mekfile, notesbuffer(""))) return false;
+    Text1.set_text("");
     return true;
 }
 

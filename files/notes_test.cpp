@@ -32,25 +32,18 @@ protected:
         select("nva03usr.mek");
     }
 
-    // Lists the own Novas afresh and selects the named one in File1.
-    void select(const std::string& mech) {
-        File1.set_pattern("nva??usr.mek");
-        File1.set_path(dir());
-        for (int i = 0; i < File1.list_count(); ++i) {
-            if (File1.list(i) == mech) File1.set_list_index(i);
-        }
-        ASSERT_EQ(File1.filename(), mech);
-    }
+    // The mech whose notes the calls take.
+    void select(const std::string& mech) { selected = mech; }
 
-    void load() { loadnotes(fs, dir(), File1, Text1); }
-    bool save() { return savenotes(fs, dir(), File1, Text1); }
-    bool clear() { return clearnotes(fs, dir(), File1, Text1); }
+    void load() { loadnotes(fs, dir(), selected, Text1); }
+    bool save() { return savenotes(fs, dir(), selected, Text1) != NotesSave::Failed; }
+    bool clear() { return clearnotes(fs, dir(), selected, Text1); }
 
     toolkit::TestDesktop td;
     toolkit::Form form{td.desktop, "formmain"};
     PosixFileSystem real;
     FaultyFileSystem fs{real};
-    FileList& File1 = form.add<FileList>(nullptr, "File1", fs);
+    std::string selected;
     toolkit::TextBox& Text1 = form.add<toolkit::TextBox>(nullptr, "Text1");
 };
 
@@ -70,25 +63,30 @@ TEST_F(NotesTest, SaveWritesOneRecordThatLoadsBack) {
         const char* name;
         std::string box;
         std::string stored;
+        NotesSave result;
+        std::string shown;  // after a load
     };
+    const auto saved = NotesSave::Saved;
     const Row rows[] = {
-        {"empty box gives blanks", "", blanks(1000)},
-        {"three letters padded", "abc", "abc" + blanks(997)},
-        {"1200 characters cut after the 1000th", long_text, std::string(1000, 'a')},
-        {"text after the padding is not stored", "abc" + blanks(997) + "typed",
-         "abc" + blanks(997)},
-        {"line breaks stay CR LF", "one\r\ntwo", "one\r\ntwo" + blanks(992)},
+        {"empty box gives blanks", "", blanks(1000), saved, ""},
+        {"three letters padded", "abc", "abc" + blanks(997), saved, "abc"},
+        {"1200 characters cut after the 1000th", long_text, std::string(1000, 'a'), saved,
+         std::string(1000, 'a')},
+        {"text after the padding is not stored", "abc" + blanks(997) + "typed", "abc" + blanks(997),
+         saved, "abc"},
+        {"line breaks stay CR LF", "one\r\ntwo", "one\r\ntwo" + blanks(992), saved, "one\r\ntwo"},
         {"Windows-1252 letters one byte each", "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC",
-         "\xE9t\xE9 \x80" + blanks(995)},
-        {"characters outside Windows-1252 as ?", "\xE6\x97\xA5\xE6\x9C\xAC.", "??." + blanks(997)},
+         "\xE9t\xE9 \x80" + blanks(995), saved, "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"},
+        {"characters outside Windows-1252 as ?, and said so", "\xE6\x97\xA5\xE6\x9C\xAC.",
+         "??." + blanks(997), NotesSave::SavedWithQuestionMarks, "??."},
         {"cut on characters, not on UTF-8 bytes", std::string(999, 'a') + "\xC3\xA9\xC3\xA9",
-         std::string(999, 'a') + "\xE9"},
+         std::string(999, 'a') + "\xE9", saved, std::string(999, 'a') + "\xC3\xA9"},
     };
     for (const auto& r : rows) {
         put("nva03usr.fil", "old notes");
         const int opens = fs.calls(Op::Open);
         Text1.set_text(r.box);
-        EXPECT_TRUE(save()) << r.name;
+        EXPECT_EQ(savenotes(fs, dir(), selected, Text1), r.result) << r.name;
         EXPECT_EQ(Text1.text(), r.box) << r.name << ": the box keeps what it shows";
         EXPECT_EQ(content("nva03usr.fil"), r.stored) << r.name;
         EXPECT_EQ(fs.calls(Op::Open), opens + 1) << r.name;
@@ -96,21 +94,21 @@ TEST_F(NotesTest, SaveWritesOneRecordThatLoadsBack) {
 
         Text1.set_text("");
         load();
-        EXPECT_EQ(Text1.text(), ansi_to_utf8(r.stored)) << r.name;
+        EXPECT_EQ(Text1.text(), r.shown) << r.name;
     }
 }
 
-TEST_F(NotesTest, ClearWritesAndShowsBlanks) {
+TEST_F(NotesTest, ClearWritesBlanksAndEmptiesTheBox) {
     put("nva03usr.fil", "abc");
     Text1.set_text("abc and more typed");
     EXPECT_TRUE(clear());
     EXPECT_EQ(content("nva03usr.fil"), blanks(1000));
-    EXPECT_EQ(Text1.text(), blanks(1000));
+    EXPECT_EQ(Text1.text(), "");
     EXPECT_EQ(fs.calls(Op::Open), 1);
     EXPECT_EQ(real.open_count(), 0);
 }
 
-TEST_F(NotesTest, ShowsTheRecordUpToItsFirstZeroByte) {
+TEST_F(NotesTest, ShowsTheRecordUpToItsFirstZeroByteWithoutTheBlanksAtItsEnd) {
     struct Row {
         const char* name;
         std::string file;
@@ -123,6 +121,10 @@ TEST_F(NotesTest, ShowsTheRecordUpToItsFirstZeroByte) {
         {"Windows-1252 bytes become letters", "\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},
         {"longer file shows its first 1000 bytes", std::string(1000, 'x') + "tail",
          std::string(1000, 'x')},
+        {"the blanks that fill the record are not shown", "abc" + blanks(997), "abc"},
+        {"blanks between words stay", "a b  c" + blanks(994), "a b  c"},
+        {"blanks before the zero byte go too", std::string("ab  \0cd", 7), "ab"},
+        {"a record of blanks shows an empty box", blanks(1000), ""},
     };
     for (const auto& r : rows) {
         put("nva03usr.fil", r.file);
@@ -150,7 +152,7 @@ TEST_F(NotesTest, WritingALongerFileKeepsItsTail) {
     }
 }
 
-TEST_F(NotesTest, PathFollowsTheSelectedEntry) {
+TEST_F(NotesTest, PathFollowsTheSelectedMech) {
     Text1.set_text("three");
     ASSERT_TRUE(save());
     select("nva00usr.mek");
@@ -160,18 +162,18 @@ TEST_F(NotesTest, PathFollowsTheSelectedEntry) {
     ASSERT_TRUE(save());
     select("nva03usr.mek");
     load();
-    EXPECT_EQ(Text1.text(), "three" + blanks(995));
+    EXPECT_EQ(Text1.text(), "three");
     EXPECT_EQ(content("nva00usr.fil"), "zero" + blanks(996));
 }
 
 TEST_F(NotesTest, FolderWithAClosingSeparatorGivesADoubledOneThatWorks) {
     const std::string root_like = dir() + "/";
     Text1.set_text("abc");
-    ASSERT_TRUE(savenotes(fs, root_like, File1, Text1));
+    ASSERT_EQ(savenotes(fs, root_like, selected, Text1), NotesSave::Saved);
     EXPECT_EQ(content("nva03usr.fil"), "abc" + blanks(997));
     Text1.set_text("");
-    loadnotes(fs, root_like, File1, Text1);
-    EXPECT_EQ(Text1.text(), "abc" + blanks(997));
+    loadnotes(fs, root_like, selected, Text1);
+    EXPECT_EQ(Text1.text(), "abc");
 }
 
 TEST_F(NotesTest, NotesThatCantBeReadOrWrittenLoseNothing) {
@@ -214,7 +216,7 @@ TEST_F(NotesTest, NotesThatCantBeReadOrWrittenLoseNothing) {
 }
 
 TEST_F(NotesTest, NothingSelectedMakesNoNotesFile) {
-    File1.set_list_index(-1);
+    select("");
     Text1.set_text("typed");
     load();
     EXPECT_EQ(Text1.text(), "");

@@ -207,7 +207,19 @@ bool PosixFileSystem::folder_exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+FileKind PosixFileSystem::file_kind(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return FileKind::Missing;
+    if (S_ISREG(st.st_mode)) return FileKind::File;
+    return S_ISDIR(st.st_mode) ? FileKind::Folder : FileKind::Other;
+}
+
 Status PosixFileSystem::rename(const std::string& from, const std::string& to) {
+    // Only files are renamed: a folder or a device under a mech's name stays where it is.
+    struct stat followed {};
+    if (::stat(from.c_str(), &followed) != 0) return errno_failure();
+    if (S_ISDIR(followed.st_mode)) return std::errc::is_a_directory;
+    if (!S_ISREG(followed.st_mode)) return std::errc::invalid_argument;
     struct stat source {};
     if (path_normal(from) == path_normal(to)) {  // its own name: nothing to do
         if (::lstat(from.c_str(), &source) != 0) return errno_failure();
@@ -341,6 +353,32 @@ Result<Handle> PosixFileSystem::open_records(const std::string& path) {
     return open_as(path, O_RDWR | O_CREAT, Kind::Records);
 }
 
+Result<Handle> PosixFileSystem::create_records(const std::string& path) {
+    names_.forget();  // a new name in its folder
+    return open_as(path, O_RDWR | O_CREAT | O_TRUNC, Kind::Records);
+}
+
+Status PosixFileSystem::replace(const std::string& from, const std::string& to) {
+    int fd;
+    do {
+        fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return errno_failure();
+    const bool synced = ::fsync(fd) == 0;
+    const std::error_code sync_error = synced ? std::error_code() : errno_failure();
+    ::close(fd);
+    if (!synced) return sync_error;
+    names_.forget();
+    if (::rename(from.c_str(), to.c_str()) != 0) return errno_failure();
+    // The new name is on the disk too; a folder that can't be synced has it all the same.
+    if (const int dir = ::open(path_folder(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
 Status PosixFileSystem::read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) {
     Open* f = opened(h, Kind::Records);
     if (f == nullptr) return std::errc::bad_file_descriptor;
@@ -388,14 +426,14 @@ Result<std::uint8_t> PosixFileSystem::read_byte(Handle h, std::int64_t p) {
     return b;
 }
 
-Status PosixFileSystem::write_byte(Handle h, std::int64_t p, std::uint8_t value) {
+Status PosixFileSystem::write_bytes(Handle h, std::int64_t p, std::span<const std::uint8_t> bytes) {
     Open* f = opened(h, Kind::Bytes);
     if (f == nullptr) return std::errc::bad_file_descriptor;
     if (p < 1) return std::errc::invalid_argument;
-    if (const int e = write_full_at(f->fd, &value, 1, static_cast<off_t>(p - 1))) {
+    if (const int e = write_full_at(f->fd, bytes.data(), bytes.size(), static_cast<off_t>(p - 1))) {
         return from_errno(e);
     }
-    f->size = grown(f->size, p - 1, 1);
+    f->size = grown(f->size, p - 1, bytes.size());
     return {};
 }
 

@@ -33,6 +33,7 @@ public:
                                                 const std::string& pattern) override;
     Result<std::vector<std::string>> list_folders(const std::string& folder) override;
     bool folder_exists(const std::string& path) override;
+    FileKind file_kind(const std::string& path) override;
 
     Status rename(const std::string& from, const std::string& to) override;
     Status remove(const std::string& path) override;
@@ -43,12 +44,14 @@ public:
     std::string program_folder() override;
 
     Result<Handle> open_records(const std::string& path) override;
+    Result<Handle> create_records(const std::string& path) override;
+    Status replace(const std::string& from, const std::string& to) override;
     Status read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) override;
     Status write_record(Handle h, int n, std::span<const std::uint8_t, kRecordLength> in) override;
 
     Result<Handle> open_bytes(const std::string& path, OpenMode mode) override;
     Result<std::uint8_t> read_byte(Handle h, std::int64_t p) override;
-    Status write_byte(Handle h, std::int64_t p, std::uint8_t value) override;
+    Status write_bytes(Handle h, std::int64_t p, std::span<const std::uint8_t> bytes) override;
 
     Handle OpenFile(const std::string& path, OpenMode mode) override;
     std::int64_t GetFileSize(Handle h) override;

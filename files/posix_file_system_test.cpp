@@ -212,6 +212,19 @@ TEST_P(PosixFileSystemTest, RenameToItsOwnNameLeavesTheFileAsItIs) {
     EXPECT_EQ(content("a.mek"), "mech");
 }
 
+TEST_P(PosixFileSystemTest, OnlyFilesAreRenamedAndTheirKindIsTold) {
+    make_folder("nva05plr.mek");
+    ASSERT_EQ(::mkfifo(at("nva06plr.mek").c_str(), 0600), 0);
+    put("nva07plr.mek", "mech");
+    EXPECT_FALSE(fs.rename(at("nva05plr.mek"), at("nva99usr.mek")));
+    EXPECT_FALSE(fs.rename(at("nva06plr.mek"), at("nva98usr.mek")));
+    EXPECT_EQ(names(), (Names{"nva05plr.mek", "nva06plr.mek", "nva07plr.mek"}));
+    EXPECT_EQ(fs.file_kind(at("nva05plr.mek")), FileKind::Folder);
+    EXPECT_EQ(fs.file_kind(at("nva06plr.mek")), FileKind::Other);
+    EXPECT_EQ(fs.file_kind(at("nva07plr.mek")), FileKind::File);
+    EXPECT_EQ(fs.file_kind(at("nva08plr.mek")), FileKind::Missing);
+}
+
 TEST_P(PosixFileSystemTest, RenameIntoAMissingFolderFailsAndChangesNothing) {
     put("a.mek", "mech");
     EXPECT_FALSE(fs.rename(at("a.mek"), at("missing/a.mek")));
@@ -291,16 +304,24 @@ TEST_P(PosixFileSystemTest, ByteFilesAreNeverCreatedAndCountFromOne) {
     EXPECT_EQ(fs.read_byte(*h, 3), 'C');
     EXPECT_EQ(fs.read_byte(*h, 4), std::nullopt);
     EXPECT_EQ(fs.read_byte(*h, 0), std::nullopt);
-    EXPECT_TRUE(fs.write_byte(*h, 2, 'x'));
-    EXPECT_FALSE(fs.write_byte(*h, 0, 'x'));
+    const std::uint8_t x[] = {'x'};
+    const std::uint8_t yz[] = {'y', 'z'};
+    EXPECT_TRUE(fs.write_bytes(*h, 2, x));
+    EXPECT_FALSE(fs.write_bytes(*h, 0, x));
     EXPECT_TRUE(fs.CloseHandle(*h));
     EXPECT_EQ(content("nva00usr.mek"), "AxC");
+    // Bytes past the end lengthen the file; the caller decides whether they may.
+    const auto again = fs.open_bytes(at("nva00usr.mek"), OpenMode::ReadWrite);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_TRUE(fs.write_bytes(*again, 3, yz));
+    EXPECT_TRUE(fs.CloseHandle(*again));
+    EXPECT_EQ(content("nva00usr.mek"), "Axyz");
 
     const auto ro = fs.open_bytes(at("nva00usr.mek"), OpenMode::ReadOnly);
     ASSERT_TRUE(ro.has_value());
-    EXPECT_FALSE(fs.write_byte(*ro, 1, 'z'));
+    EXPECT_FALSE(fs.write_bytes(*ro, 1, x));
     EXPECT_TRUE(fs.CloseHandle(*ro));
-    EXPECT_EQ(content("nva00usr.mek"), "AxC");
+    EXPECT_EQ(content("nva00usr.mek"), "Axyz");
 }
 
 TEST_P(PosixFileSystemTest, OpenFileReadsTheWholeFile) {
@@ -373,7 +394,8 @@ TEST_P(PosixFileSystemTest, FailuresKeepTheirCause) {
     const auto h = fs.open_bytes(at("a.mek"), OpenMode::ReadOnly);
     ASSERT_TRUE(h.has_value());
     EXPECT_FALSE(h.error()) << "a success has no cause";
-    EXPECT_EQ(fs.write_byte(*h, 1, 'x').error(), code(std::errc::bad_file_descriptor))
+    const std::uint8_t x[] = {'x'};
+    EXPECT_EQ(fs.write_bytes(*h, 1, x).error(), code(std::errc::bad_file_descriptor))
         << "read-only";
     EXPECT_TRUE(fs.CloseHandle(*h));
 }

@@ -172,10 +172,10 @@ protected:
                 break;
             case Job::Save:
                 Text1.set_text(notes(identity(content(t.file).value_or("")).substr(5)) + " saved");
-                savenotes(fs, dir(), l.File1, Text1);
+                savenotes(fs, dir(), l.File1.filename(), Text1);
                 break;
             case Job::Clear:
-                clearnotes(fs, dir(), l.File1, Text1);
+                clearnotes(fs, dir(), l.File1.filename(), Text1);
                 break;
             case Job::Activate:
                 fs.remove_matching(dir(), kAnyEnemyPattern);

@@ -42,6 +42,26 @@ files::Result<files::Handle> MemoryFileSystem::open_records(const std::string& p
     return open(files_[files::path_normal(path)]);
 }
 
+files::Result<files::Handle> MemoryFileSystem::create_records(const std::string& path) {
+    std::vector<std::uint8_t>& file = files_[files::path_normal(path)];
+    file.clear();
+    return open(file);
+}
+
+files::Status MemoryFileSystem::replace(const std::string& from, const std::string& to) {
+    const auto it = files_.find(files::path_normal(from));
+    if (it == files_.end()) return std::errc::no_such_file_or_directory;
+    std::vector<std::uint8_t> moved = std::move(it->second);
+    files_.erase(it);
+    files_[files::path_normal(to)] = std::move(moved);
+    return {};
+}
+
+files::FileKind MemoryFileSystem::file_kind(const std::string& path) {
+    return files_.contains(files::path_normal(path)) ? files::FileKind::File
+                                                     : files::FileKind::Missing;
+}
+
 files::Status MemoryFileSystem::read_record(files::Handle h, int n,
                                             std::span<std::uint8_t, files::kRecordLength> out) {
     Open* o = handle(h);

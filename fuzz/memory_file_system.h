@@ -1,6 +1,7 @@
 // A FileSystem for the fuzz targets that keeps its files in memory, so that an input costs
 // no disk write. It serves what the decoders use: the kernel calls of the readers, byte
-// reads and record files. Listings, renames, removals and byte writes fail.
+// reads and record files, which a file written whole may replace. Listings, renames,
+// removals and byte writes fail.
 #pragma once
 
 #include <cstddef>
@@ -30,6 +31,7 @@ public:
         return kUnsupported;
     }
     bool folder_exists(const std::string&) override { return false; }
+    files::FileKind file_kind(const std::string& path) override;
     files::Status rename(const std::string&, const std::string&) override { return kUnsupported; }
     files::Status remove(const std::string&) override { return kUnsupported; }
     files::Status remove_matching(const std::string&, const std::string&) override {
@@ -41,6 +43,8 @@ public:
     std::string program_folder() override { return current_; }
 
     files::Result<files::Handle> open_records(const std::string& path) override;
+    files::Result<files::Handle> create_records(const std::string& path) override;
+    files::Status replace(const std::string& from, const std::string& to) override;
     files::Status read_record(files::Handle h, int n,
                               std::span<std::uint8_t, files::kRecordLength> out) override;
     files::Status write_record(files::Handle h, int n,
@@ -48,7 +52,7 @@ public:
 
     files::Result<files::Handle> open_bytes(const std::string& path, files::OpenMode mode) override;
     files::Result<std::uint8_t> read_byte(files::Handle h, std::int64_t p) override;
-    files::Status write_byte(files::Handle, std::int64_t, std::uint8_t) override {
+    files::Status write_bytes(files::Handle, std::int64_t, std::span<const std::uint8_t>) override {
         return kUnsupported;
     }
 

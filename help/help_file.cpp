@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <unordered_set>
 
 #include "toolkit/ascii.h"
 
@@ -18,14 +19,6 @@ std::string lowered(std::string_view s) {
     std::string out(s);
     std::transform(out.begin(), out.end(), out.begin(), ascii_lower);
     return out;
-}
-
-bool starts_with_nocase(std::string_view s, std::string_view prefix) {
-    if (prefix.size() > s.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (ascii_lower(s[i]) != ascii_lower(prefix[i])) return false;
-    }
-    return true;
 }
 
 // Builds a topic's text line by line: paragraphs run on, lists stand a line each.
@@ -142,44 +135,70 @@ std::optional<HelpFile> read_helpfile(files::FileSystem& fs, const std::string& 
 }
 
 std::vector<IndexEntry> helpindex(const HelpFile& help) {
-    std::vector<IndexEntry> index;
+    // Each keyword with its lower-case form, made once.
+    struct Keyed {
+        std::string key;
+        IndexEntry entry;
+    };
+    std::vector<Keyed> keyed;
+    std::unordered_set<std::string> seen;
     for (std::size_t t = 0; t < help.topics.size(); ++t) {
         const HelpTopic& topic = help.topics[t];
-        for (std::size_t k = 0; k < topic.keywords.size(); ++k) {
-            const std::string key = lowered(topic.keywords[k]);
+        seen.clear();
+        for (const std::string& keyword : topic.keywords) {
+            std::string key = lowered(keyword);
             // The same keyword twice in one topic is one entry.
-            const bool again =
-                std::any_of(topic.keywords.begin(), topic.keywords.begin() + k,
-                            [&key](const std::string& w) { return lowered(w) == key; });
-            if (again) continue;
-            index.push_back({.text = topic.keywords[k],
-                             .keyword = topic.keywords[k],
-                             .topic = static_cast<int>(t)});
+            if (!seen.insert(key).second) continue;
+            keyed.push_back(
+                {.key = std::move(key),
+                 .entry = {.text = keyword, .keyword = keyword, .topic = static_cast<int>(t)}});
         }
     }
-    std::stable_sort(index.begin(), index.end(), [](const IndexEntry& a, const IndexEntry& b) {
-        return lowered(a.keyword) < lowered(b.keyword);
-    });
-    for (std::size_t i = 0; i < index.size(); ++i) {
-        const std::string key = lowered(index[i].keyword);
-        const bool shared = (i > 0 && lowered(index[i - 1].keyword) == key) ||
-                            (i + 1 < index.size() && lowered(index[i + 1].keyword) == key);
-        if (shared) {
-            index[i].text +=
-                " (" + help.topics[static_cast<std::size_t>(index[i].topic)].title + ")";
-        }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    std::vector<IndexEntry> index;
+    index.reserve(keyed.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        IndexEntry& e = index.emplace_back(std::move(keyed[i].entry));
+        const bool shared = (i > 0 && keyed[i - 1].key == keyed[i].key) ||
+                            (i + 1 < keyed.size() && keyed[i + 1].key == keyed[i].key);
+        if (shared) e.text += " (" + help.topics[static_cast<std::size_t>(e.topic)].title + ")";
     }
     return index;
 }
 
-bool keyword_matches(std::string_view keyword, std::string_view typed) {
-    typed = trim_blanks(typed);
-    if (typed.empty()) return true;
+// Knuth-Morris-Pratt: each keyword is read once, however often typed nearly matches in it.
+KeywordSearch::KeywordSearch(std::string_view typed)
+    : typed_(lowered(trim_blanks(typed))), border_(typed_.size(), 0) {
+    for (std::size_t i = 1, k = 0; i < typed_.size(); ++i) {
+        while (k > 0 && typed_[i] != typed_[k])
+            k = border_[k - 1];
+        if (typed_[i] == typed_[k]) ++k;
+        border_[i] = k;
+    }
+}
+
+bool KeywordSearch::matches(std::string_view keyword) const {
+    const std::size_t n = typed_.size();
+    if (n == 0) return true;
+    if (n > keyword.size()) return false;
+    std::size_t k = 0;  // how much of typed_ ends at the keyword's position i
     for (std::size_t i = 0; i < keyword.size(); ++i) {
-        if (i > 0 && keyword[i - 1] != ' ') continue;
-        if (starts_with_nocase(keyword.substr(i), typed)) return true;
+        const char c = ascii_lower(keyword[i]);
+        while (k > 0 && c != typed_[k])
+            k = border_[k - 1];
+        if (c == typed_[k]) ++k;
+        if (k < n) continue;
+        // typed_ stands at start; it counts where a word begins.
+        const std::size_t start = i + 1 - n;
+        if (start == 0 || keyword[start - 1] == ' ') return true;
+        k = border_[k - 1];
     }
     return false;
+}
+
+bool keyword_matches(std::string_view keyword, std::string_view typed) {
+    return KeywordSearch(typed).matches(keyword);
 }
 
 }  // namespace qvn::help

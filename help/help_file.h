@@ -51,11 +51,26 @@ struct IndexEntry {
 };
 
 // Every keyword of every topic, in alphabetical order with letter case ignored; a keyword
-// shared by several topics once for each, in the order of the file.
+// shared by several topics once for each, in the order of the file. Made in time that grows
+// with the number of keywords times its logarithm, whatever they are.
 std::vector<IndexEntry> helpindex(const HelpFile& help);
 
-// True when the keyword, or one of its words, begins with typed (letter case and blanks at
-// either end of typed ignored). Empty typed text matches every keyword.
+// A search of the index for typed text: a keyword matches when it, or one of its words,
+// begins with typed (letter case and blanks at either end of typed ignored). Empty typed
+// text matches every keyword. Prepared once per search, it tests each keyword in time that
+// grows with the keyword's length alone, so a search of the whole index takes time that
+// grows with the size of the index and of typed.
+class KeywordSearch {
+public:
+    explicit KeywordSearch(std::string_view typed);
+    bool matches(std::string_view keyword) const;
+
+private:
+    std::string typed_;                // trimmed, lower case
+    std::vector<std::size_t> border_;  // for each prefix of typed_, its longest proper border
+};
+
+// One keyword tested against typed, as KeywordSearch does.
 bool keyword_matches(std::string_view keyword, std::string_view typed);
 
 }  // namespace qvn::help

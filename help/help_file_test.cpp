@@ -81,6 +81,20 @@ TEST(HelpFile, TheIndexIsSortedAndNamesTheTopicOfASharedKeyword) {
     EXPECT_EQ(topics, (std::vector<int>{0, 1, 0, 1}));
 }
 
+TEST(HelpFile, AKeywordRepeatedManyTimesInATopicIsOneEntry) {
+    std::string text = "QVNHELP 1\n= Many\n";
+    for (int i = 0; i < 3000; ++i)
+        text += "* Key; KEY " + std::to_string(i % 1000) + "; key\n";
+    const auto help = parse_helpfile(text);
+    ASSERT_TRUE(help.has_value());
+    const auto index = helpindex(*help);
+    ASSERT_EQ(index.size(), 1001u);
+    EXPECT_EQ(index[0].text, "Key");
+    EXPECT_EQ(index[1].text, "KEY 0");
+    EXPECT_EQ(index[2].text, "KEY 1");
+    EXPECT_EQ(index[3].text, "KEY 10");
+}
+
 TEST(HelpFile, AKeywordMatchesWhenItOrOneOfItsWordsBeginsWithTheTypedText) {
     const struct {
         const char* keyword;
@@ -96,6 +110,11 @@ TEST(HelpFile, AKeywordMatchesWhenItOrOneOfItsWordsBeginsWithTheTypedText) {
         {"cheat scan", "eat", false},
         {"cheat scan", "scanner", false},
         {"Reset enemy mech's", "mech'", true},
+        {"aaab", "aab", false},
+        {"aaab aab", "aab", true},
+        {"abab ababab", "ababab", true},
+        {"xaa aa", "aa", true},
+        {"short", "shorter", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(keyword_matches(c.keyword, c.typed), c.matches)

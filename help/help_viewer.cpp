@@ -70,6 +70,7 @@ HelpViewer::HelpViewer(toolkit::Desktop& desktop, files::FileSystem& fs)
     // The next opening reads the file again.
     form.on_unload = [this] {
         help_.reset();
+        index_.clear();
         file_.clear();
         entry_topics_.clear();
         mode_ = Mode::Contents;
@@ -103,6 +104,7 @@ void HelpViewer::open(const std::string& file) {
     form.load();
     file_ = file;
     help_ = read_helpfile(fs_, file);
+    index_ = help_ ? helpindex(*help_) : std::vector<IndexEntry>{};
 }
 
 // Buttons along the top, the search line in the index, then the list above the topic.
@@ -158,12 +160,11 @@ void HelpViewer::list_index() {
     arrange();
     entry_topics_.clear();
     std::vector<std::string> entries;
-    if (help_) {
-        for (const IndexEntry& e : helpindex(*help_)) {
-            if (!keyword_matches(e.keyword, searchtext.text())) continue;
-            entries.push_back(e.text);
-            entry_topics_.push_back(e.topic);
-        }
+    const KeywordSearch search(searchtext.text());
+    for (const IndexEntry& e : index_) {
+        if (!search.matches(e.keyword)) continue;
+        entries.push_back(e.text);
+        entry_topics_.push_back(e.topic);
     }
     topiclist.set_entries(std::move(entries));
     if (!help_) {

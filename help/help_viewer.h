@@ -53,6 +53,8 @@ private:
     files::FileSystem& fs_;
     std::string file_;
     std::optional<HelpFile> help_;
+    // The keyword index of help_, made once per reading of the file.
+    std::vector<IndexEntry> index_;
     Mode mode_ = Mode::Contents;
     // The topic of each entry of topiclist.
     std::vector<int> entry_topics_;

@@ -106,5 +106,70 @@ TEST_F(MechFilesTest, ANameThatCantBeWrittenLeavesTheFileAndListsAgain) {
     EXPECT_TRUE(main().Timer2.timer_enabled());
 }
 
+TEST_F(MechFilesTest, ACopyThatCantBeMadeSaysWhyAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> outside;  // what happened since the listing
+        std::string cause;
+    };
+    const Case cases[] = {
+        {"the listed file became a folder",
+         [this] {
+             std::filesystem::remove(at("mek/tbr03plr.mek"));
+             std::filesystem::create_directory(at("mek/tbr03plr.mek"));
+         },
+         "tbr03plr.mek is not a mech file"},
+        {"the copy's name is taken", [this] { put("mek/tbr99usr.mek", "held"); },
+         "the name tbr99usr.mek is taken"},
+        {"the folder refuses the rename", [this] { fs.fail_on(Op::Rename, "tbr03plr.mek"); },
+         "access to tbr03plr.mek or to the mek folder is refused"},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        // Each case on a folder of its own, as the fixture makes it.
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        first = false;
+        run([this] { main().commview.click(); });
+        run([this] { main().chassisbuttons[12]->click(); });
+        ASSERT_TRUE(main().commcopy.enabled()) << c.name;
+        c.outside();
+        const Names before = names("mek");
+        run([this] { main().commcopy.click(); });
+        const auto messages = services.take_messages();
+        ASSERT_EQ(messages.size(), 1u) << c.name;
+        EXPECT_NE(messages[0].text.find(c.cause), std::string::npos)
+            << c.name << ": " << messages[0].text;
+        EXPECT_EQ(names("mek"), before) << c.name;
+        fs.clear_failures();
+    }
+}
+
+TEST_F(MechFilesTest, SettingsThatCantBeWrittenAtExitAreToldOnceAndTheOldFileStays) {
+    put("QVN.fil", std::string(12000, '\0'));
+    fs.fail_on(Op::Open, "QVN.fil.new");
+    EXPECT_EQ(main().exit.user_click(), toolkit::Input::Taken);
+    const auto messages = services.take_messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("QVN.fil"), std::string::npos) << messages[0].text;
+    EXPECT_EQ(content("QVN.fil"), std::string(12000, '\0'));
+}
+
+TEST_F(MechFilesTest, AMekFolderThatCantBeReadIsToldOnceAtEachFolderWork) {
+    program_.reset();
+    program_.emplace(desktop, fs, dir());
+    program().settings.mekfolder = at("mek");
+    fs.fail_on(Op::List, at("mek"));
+    run([this] { main().form.show(); });
+    toolkit::advance(desktop, clock, 10);
+    EXPECT_EQ(told(), "Quorvane");
+    run([this] { main().commview.click(); });
+    run([this] { main().commview.click(); });
+    EXPECT_TRUE(services.take_messages().empty()) << "told once";
+    EXPECT_EQ(main().countlabel.caption(), "0");
+}
+
 }  // namespace
 }  // namespace qvn::app

@@ -1,7 +1,10 @@
 // The chassis lookups of the mech sheet.
 #include "record/chassis.h"
 
+#include <algorithm>
 #include <string>
+
+#include "toolkit/ascii.h"
 
 namespace qvn::record {
 
@@ -12,12 +15,22 @@ const ChassisRow* find_chassis(std::string_view code) {
     return nullptr;
 }
 
+const ChassisRow* file_chassis(std::string_view code) {
+    for (const ChassisRow& row : chassistable) {
+        if (std::equal(row.chassiscode.begin(), row.chassiscode.end(), code.begin(), code.end(),
+                       [](char a, char b) { return a == toolkit::ascii_lower(b); })) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 void getengine(RecordState& state) {
-    if (const ChassisRow* row = find_chassis(state.filecode)) state.factorlimit = row->maxfactor;
+    if (const ChassisRow* row = file_chassis(state.filecode)) state.factorlimit = row->maxfactor;
 }
 
 void getarmor(const RecordState& state, SheetControls& sheet) {
-    const ChassisRow* row = find_chassis(state.filecode);
+    const ChassisRow* row = file_chassis(state.filecode);
     if (!row) return;
     sheet.lha.set_caption(std::to_string(row->maxhead));
     sheet.llta.set_caption(std::to_string(row->maxtorso));

@@ -1,5 +1,6 @@
 // The fixed table of the fifteen chassis and the three lookups of the mech sheet:
-// getengine and getarmor by the loaded file's code, checkton by the chassis button pressed.
+// getengine and getarmor by the loaded file's code (letter case ignored, as the listings
+// match it), checkton by the chassis button pressed.
 #pragma once
 
 #include <array>
@@ -48,12 +49,16 @@ inline constexpr std::array<ChassisRow, kChassisCount> chassistable = {{
     {14, "whm", "commwhm", "Warhammer", 80, 5, 9, 34, 50, 26, 34, " Warhammer's"},
 }};
 
-// The row whose code is exactly code, letter case included; null for none.
+// The row whose code is exactly code, letter case included; null for none. The chassis
+// buttons go by it.
 const ChassisRow* find_chassis(std::string_view code);
+// The row whose code is code with letter case ignored: the chassis of a listed file, since
+// a listing takes "JNR00PLR.MEK" for a Jenner. Null for none.
+const ChassisRow* file_chassis(std::string_view code);
 
-// factorlimit = maxfactor of the row of filecode; unchanged when no row has that code.
+// factorlimit = maxfactor of the file chassis of filecode; unchanged when it has none.
 void getengine(RecordState& state);
-// The eight armour-maximum captions from the row of filecode; unchanged when none has it.
+// The eight armour-maximum captions of the file chassis of filecode; unchanged for none.
 void getarmor(const RecordState& state, SheetControls& sheet);
 // Writes maxtonlabel for the chassis pressed and marks tonlabel light red when the tonnage
 // in it is above the chassis tonnage. Never clears a mark; does nothing without a chassis.

@@ -52,15 +52,20 @@ TEST(ChassisTableTest, TwinChassisShareEveryLimit) {
     }
 }
 
-TEST(ChassisLookupTest, CodesAreComparedExactly) {
+TEST(ChassisLookupTest, ButtonCodesAreComparedExactlyFileCodesWithoutCase) {
     struct Case {
         const char* code;
-        bool found;
+        const char* button;  // the chassis find_chassis gives, "" for none
+        const char* file;    // the chassis file_chassis gives
     };
-    const Case cases[] = {{"nva", true}, {"NVA", false}, {"Nva", false},
-                          {"nv", false}, {"", false},    {"nvax", false}};
-    for (const Case& c : cases)
-        EXPECT_EQ(find_chassis(c.code) != nullptr, c.found) << c.code;
+    const Case cases[] = {{"nva", "nva", "nva"}, {"NVA", "", "nva"}, {"Jnr", "", "jnr"},
+                          {"nv", "", ""},        {"", "", ""},       {"nvax", "", ""},
+                          {"nv\xC1", "", ""}};
+    const auto code = [](const ChassisRow* row) { return row ? row->chassiscode : ""; };
+    for (const Case& c : cases) {
+        EXPECT_EQ(code(find_chassis(c.code)), c.button) << c.code;
+        EXPECT_EQ(code(file_chassis(c.code)), c.file) << c.code;
+    }
 }
 
 TEST(ChassisLookupTest, GetengineKeepsTheLastFoundLimitForAnUnknownCode) {
@@ -69,8 +74,7 @@ TEST(ChassisLookupTest, GetengineKeepsTheLastFoundLimitForAnUnknownCode) {
         const char* filecode;
         std::optional<int> factorlimit;
     };
-    const Step steps[] = {
-        {"NVA", std::nullopt}, {"nva", 8}, {"NVA", 8}, {"drw", 4}, {"xyz", 4}, {"frm", 20}};
+    const Step steps[] = {{"xyz", std::nullopt}, {"NVA", 8}, {"xyz", 8}, {"DrW", 4}, {"frm", 20}};
     for (const Step& s : steps) {
         state.filecode = s.filecode;
         getengine(state);
@@ -86,8 +90,8 @@ TEST(ChassisLookupTest, GetarmorWritesTheMaximaOfTheFilesChassis) {
     const Case cases[] = {
         {"frm", {"9", "10", "10", "12", "6", "6", "8", "8"}},
         {"drw", {"9", "42", "42", "62", "34", "34", "42", "42"}},
-        {"DRW", {"9", "42", "42", "62", "34", "34", "42", "42"}},  // kept from drw
-        {"stm", {"9", "26", "26", "36", "18", "18", "26", "26"}},
+        {"xyz", {"9", "42", "42", "62", "34", "34", "42", "42"}},  // kept from drw
+        {"STM", {"9", "26", "26", "36", "18", "18", "26", "26"}},
     };
     TestSheet t;
     for (const Case& c : cases) {
@@ -99,7 +103,7 @@ TEST(ChassisLookupTest, GetarmorWritesTheMaximaOfTheFilesChassis) {
 
 TEST(ChassisLookupTest, GetarmorFindingNoCodeLeavesEmptyCaptionsEmpty) {
     TestSheet t;
-    t.state.filecode = "Jnr";
+    t.state.filecode = "jnx";
     getarmor(t.state, t.sheet);
     EXPECT_EQ(maxima(t.sheet), std::vector<std::string>(8));
 }
@@ -139,17 +143,16 @@ TEST(CheckTonTest, NeverClearsAMarkOfAnEarlierCheck) {
     EXPECT_EQ(t.sheet.tonlabel.backcolor(), kBrokenRuleColor);
 }
 
-TEST(CheckTonTest, TheButtonDecidesWhileTheFileCodeFindsNothing) {
-    // A file listed as "NVA03usr.mek" under the Nova button.
+TEST(CheckTonTest, TheButtonPressedDecidesTheTonnageTheFileCodeTheOtherLimits) {
+    // A file listed as "NVA03usr.mek" under the Nova button, after a Dire Wolf.
     TestSheet t;
-    t.state.filecode = "nva";
+    t.state.filecode = "drw";
     getengine(t.state);
     getarmor(t.state, t.sheet);
     t.state.filecode = "NVA";
-    t.state.factorlimit = 3;
     getengine(t.state);
     getarmor(t.state, t.sheet);
-    EXPECT_EQ(t.state.factorlimit, 3);
+    EXPECT_EQ(t.state.factorlimit, 8);
     EXPECT_EQ(t.sheet.lcta.caption(), "32");
     t.sheet.tonlabel.set_caption("55");
     EXPECT_EQ(checkton(t.sheet, 8), Verdict::BrokeRule);

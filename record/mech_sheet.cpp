@@ -129,9 +129,9 @@ Verdict load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& f
     getarmor(state, sheet);
     getweps(state, sheet);
 
-    // The armour and engine limits are those of this file's code. A code of no chassis has
-    // none: the maxima and factorlimit still shown belong to another file, or are empty.
-    if (find_chassis(state.filecode) != nullptr) {
+    // The armour and engine limits are those of this file's chassis. A code of no chassis
+    // has none: the maxima and factorlimit still shown belong to another file, or are empty.
+    if (file_chassis(state.filecode) != nullptr) {
         constexpr std::array kArmorChecks = {Location::head,   Location::ltorso, Location::rtorso,
                                              Location::ctorso, Location::larm,   Location::rarm,
                                              Location::lleg,   Location::rleg};

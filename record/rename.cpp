@@ -1,6 +1,8 @@
 // Writing a new mech name into a mech file.
 #include "record/rename.h"
 
+#include <algorithm>
+
 namespace qvn::record {
 
 namespace {
@@ -21,15 +23,16 @@ NameWrite read_and_write(FileSystem& fs, Handle h, std::int64_t filesize, std::s
     // The name field stands behind the weapon and ammunition entries.
     nameoffset = mekfile::entries + mekfile::entry_size * image[mekfile::wepcount] +
                  mekfile::entry_size * image[mekfile::ammocount];
-    for (int k = 0; k < kNameFieldLength; ++k) {
-        const auto index = static_cast<std::int64_t>(nameoffset) + k;
-        const auto uk = static_cast<std::size_t>(k);
-        const std::uint8_t value = uk < newname.size() ? static_cast<std::uint8_t>(newname[uk]) : 0;
-        // The file never grows: bytes of the field past its end are not written.
-        if (index >= filesize) break;
-        image[static_cast<std::size_t>(index)] = value;
-        if (!fs.write_byte(h, index + 1, value)) return NameWrite::Failed;
-    }
+    // The file never grows: bytes of the field past its end are not written.
+    const std::int64_t inside =
+        std::clamp<std::int64_t>(filesize - nameoffset, 0, kNameFieldLength);
+    if (inside == 0) return NameWrite::Written;
+    const auto field = std::span(image).subspan(static_cast<std::size_t>(nameoffset),
+                                                static_cast<std::size_t>(inside));
+    for (std::size_t k = 0; k < field.size(); ++k)
+        field[k] = k < newname.size() ? static_cast<std::uint8_t>(newname[k]) : 0;
+    // One write, so that the field holds the old name or the new one, never part of each.
+    if (!fs.write_bytes(h, nameoffset + 1, field)) return NameWrite::Failed;
     return NameWrite::Written;
 }
 

@@ -67,8 +67,11 @@ TEST_F(RenameTest, WritesTheNameIntoItsFieldAndNothingElse) {
     };
     for (const auto& r : rows) {
         put_bytes("m.mek", r.file);
+        const int writes = fs.calls(Op::Write);
         const NameWriteResult w = write_name(fs, at("m.mek"), r.newname, image);
         EXPECT_EQ(w.result, NameWrite::Written) << r.name;
+        // One write: a program killed meanwhile leaves the old name or the new one whole.
+        EXPECT_EQ(fs.calls(Op::Write) - writes, 1) << r.name;
         EXPECT_EQ(w.nameoffset, r.nameoffset) << r.name;
         EXPECT_EQ(w.filesize, static_cast<std::int64_t>(r.file.size())) << r.name;
 
@@ -96,6 +99,8 @@ TEST_F(RenameTest, AFileThatCantBeWrittenStaysAsItWas) {
         // The size is the first read; then the bytes from position 1 on.
         {"a read failing on the way", mech(400),
          [](FaultyFileSystem& f) { f.fail_nth(Op::Read, f.calls(Op::Read) + 3); },
+         NameWrite::Failed},
+        {"the write failing", mech(400), [](FaultyFileSystem& f) { f.fail_all(Op::Write); },
          NameWrite::Failed},
     };
     for (const auto& r : rows) {

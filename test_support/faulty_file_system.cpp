@@ -67,6 +67,11 @@ bool FaultyFileSystem::folder_exists(const std::string& path) {
     return inner_.folder_exists(path);
 }
 
+FileKind FaultyFileSystem::file_kind(const std::string& path) {
+    if (fails(Op::List, {&path})) return FileKind::Missing;
+    return inner_.file_kind(path);
+}
+
 Status FaultyFileSystem::rename(const std::string& from, const std::string& to) {
     if (const auto e = fails(Op::Rename, {&from, &to})) return e;
     return inner_.rename(from, to);
@@ -102,6 +107,18 @@ Result<Handle> FaultyFileSystem::open_records(const std::string& path) {
     return h;
 }
 
+Result<Handle> FaultyFileSystem::create_records(const std::string& path) {
+    if (const auto e = fails(Op::Open, {&path})) return e;
+    auto h = inner_.create_records(path);
+    if (h) opened_[*h] = path;
+    return h;
+}
+
+Status FaultyFileSystem::replace(const std::string& from, const std::string& to) {
+    if (const auto e = fails(Op::Rename, {&from, &to})) return e;
+    return inner_.replace(from, to);
+}
+
 Status FaultyFileSystem::read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) {
     if (const auto e = fails(Op::Read, {&path_of(h)})) return e;
     return inner_.read_record(h, n, out);
@@ -125,9 +142,10 @@ Result<std::uint8_t> FaultyFileSystem::read_byte(Handle h, std::int64_t p) {
     return inner_.read_byte(h, p);
 }
 
-Status FaultyFileSystem::write_byte(Handle h, std::int64_t p, std::uint8_t value) {
+Status FaultyFileSystem::write_bytes(Handle h, std::int64_t p,
+                                     std::span<const std::uint8_t> bytes) {
     if (const auto e = fails(Op::Write, {&path_of(h)})) return e;
-    return inner_.write_byte(h, p, value);
+    return inner_.write_bytes(h, p, bytes);
 }
 
 Handle FaultyFileSystem::OpenFile(const std::string& path, OpenMode mode) {

@@ -21,12 +21,12 @@ namespace qvn::files {
 class FaultyFileSystem final : public FileSystem {
 public:
     enum class Op {
-        List,    // list_files, list_folders, folder_exists
-        Open,    // open_records, open_bytes, OpenFile
-        Rename,  // rename: matched on the old or the new path
+        List,    // list_files, list_folders, folder_exists, file_kind
+        Open,    // open_records, create_records, open_bytes, OpenFile
+        Rename,  // rename, replace: matched on the old or the new path
         Remove,  // remove, remove_matching
         Read,    // read_record, read_byte, GetFileSize, _llseek, _lread
-        Write,   // write_record, write_byte
+        Write,   // write_record, write_bytes
         Close,   // CloseHandle
     };
 
@@ -66,6 +66,8 @@ public:
                                                 const std::string& pattern) override;
     Result<std::vector<std::string>> list_folders(const std::string& folder) override;
     bool folder_exists(const std::string& path) override;
+    // A failed look finds nothing there.
+    FileKind file_kind(const std::string& path) override;
 
     Status rename(const std::string& from, const std::string& to) override;
     Status remove(const std::string& path) override;
@@ -78,12 +80,14 @@ public:
     std::string program_folder() override { return inner_.program_folder(); }
 
     Result<Handle> open_records(const std::string& path) override;
+    Result<Handle> create_records(const std::string& path) override;
+    Status replace(const std::string& from, const std::string& to) override;
     Status read_record(Handle h, int n, std::span<std::uint8_t, kRecordLength> out) override;
     Status write_record(Handle h, int n, std::span<const std::uint8_t, kRecordLength> in) override;
 
     Result<Handle> open_bytes(const std::string& path, OpenMode mode) override;
     Result<std::uint8_t> read_byte(Handle h, std::int64_t p) override;
-    Status write_byte(Handle h, std::int64_t p, std::uint8_t value) override;
+    Status write_bytes(Handle h, std::int64_t p, std::span<const std::uint8_t> bytes) override;
 
     Handle OpenFile(const std::string& path, OpenMode mode) override;
     std::int64_t GetFileSize(Handle h) override;

@@ -153,10 +153,11 @@ TEST_F(FaultyFileSystemTest, EveryKindFailsWithItsFailureValue) {
         {"remove", Op::Remove, [&](FileSystem& f) { return !f.remove(at("a.mek")); }},
         {"remove_matching", Op::Remove,
          [&](FileSystem& f) { return !f.remove_matching(dir(), "*"); }},
-        {"write_byte", Op::Write,
+        {"write_bytes", Op::Write,
          [&](FileSystem& f) {
              const auto h = real.open_bytes(at("a.mek"), OpenMode::ReadWrite);
-             return !f.write_byte(*h, 1, 'X') && real.CloseHandle(*h);
+             const std::uint8_t x[] = {'X'};
+             return !f.write_bytes(*h, 1, x) && real.CloseHandle(*h);
          }},
         {"write_record", Op::Write,
          [&](FileSystem& f) {

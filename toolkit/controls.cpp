@@ -109,6 +109,17 @@ void TextBox::set_text(std::string text) {
 
 Input TextBox::user_type(const std::string& text) {
     if (!reachable() || locked_) return Input::Ignored;
+    if (max_length_ > 0) {
+        // Count UTF-8 characters: a byte that doesn't continue one begins the next.
+        int characters = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+            if (characters++ == max_length_) {
+                set_text(text.substr(0, i));
+                return Input::Taken;
+            }
+        }
+    }
     set_text(text);
     return Input::Taken;
 }

@@ -130,6 +130,9 @@ public:
     }
     void clear();
     void set_list_index(int index);
+    // Selects index (or nothing, -1) without running Click: for keeping the selection on an
+    // entry that the program has moved in the list.
+    void select_quietly(int index) { set_index_quietly(index); }
 
     Input user_select(int index) override;
     Input user_dblclick(int index) override;
@@ -153,6 +156,10 @@ public:
     // A locked box shows its text and takes no typing.
     bool locked() const { return locked_; }
     void set_locked(bool on) { locked_ = on; }
+    // The most characters the user can type into the box, 0 for any number; typing beyond
+    // it is cut off there. The program's own texts are not cut.
+    int max_length() const { return max_length_; }
+    void set_max_length(int characters) { max_length_ = characters; }
 
     Input user_type(const std::string& text) override;
     void seal_design() override;
@@ -164,6 +171,7 @@ private:
     bool multiline_ = false;
     bool scrollbar_ = false;
     bool locked_ = false;
+    int max_length_ = 0;
 };
 
 // A picture box draws its picture unscaled from the top-left corner; an image control (and

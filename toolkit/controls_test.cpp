@@ -111,6 +111,29 @@ TEST_F(ControlsTest, KindsTakeOnlyTheirOwnInput) {
     EXPECT_EQ(text.text(), "line 1\r\nline 2");
 }
 
+TEST_F(ControlsTest, ABoxWithAMaximumLengthTakesThatManyTypedCharacters) {
+    auto& text = form.add<TextBox>(nullptr, "Text1");
+    text.set_max_length(5);
+    const struct {
+        const char* name;
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"shorter text whole", "abc", "abc"},
+        {"exactly the maximum", "abcde", "abcde"},
+        {"longer text cut", "abcdefgh", "abcde"},
+        {"characters, not bytes", "\xC3\xA9\xC3\xA9\xE2\x98\x83\xE2\x98\x83\xC3\xA9x",
+         "\xC3\xA9\xC3\xA9\xE2\x98\x83\xE2\x98\x83\xC3\xA9"},
+        {"a line break counts two", "ab\r\ncdef", "ab\r\nc"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text.user_type(c.typed), Input::Taken) << c.name;
+        EXPECT_EQ(text.text(), c.kept) << c.name;
+    }
+    text.set_text("longer from the program");
+    EXPECT_EQ(text.text(), "longer from the program");
+}
+
 TEST_F(ControlsTest, APictureCanBePassedFromOneBoxToAnother) {
     auto& shown = form.add<PictureBox>(nullptr, "Picture1(0)", ControlKind::PictureBox);
     auto& held = form.add<PictureBox>(nullptr, "Picture1(1)", ControlKind::PictureBox);

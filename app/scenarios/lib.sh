@@ -39,3 +39,27 @@ PY2
 value_record() {
     echo "record $2:$(od -An -tx1 -j $((($2 - 1) * 1000)) -N "$3" "$1")"
 }
+
+# mechs FOLDER: one line per file in name order: a mech file with the name in its name
+# field, a notes file with its text up to the blanks that fill it, anything else with "/"
+# for a folder or its size.
+mechs() {
+    python3 - "$1" <<'PY3'
+import os, sys
+folder = sys.argv[1]
+for name in sorted(os.listdir(folder)):
+    path = os.path.join(folder, name)
+    if os.path.isdir(path):
+        print(name + '/')
+        continue
+    data = open(path, 'rb').read()
+    lower = name.lower()
+    if lower.endswith('.mek') and len(data) > 20:
+        at = 344 + 8 * (data[16] + data[20])
+        print(name, repr(data[at:at + 25].split(b'\0')[0].decode('latin-1')))
+    elif lower.endswith('.fil'):
+        print(name, 'notes', repr(data[:1000].rstrip(b' \0').decode('latin-1')))
+    else:
+        print(name, len(data))
+PY3
+}

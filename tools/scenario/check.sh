@@ -7,7 +7,7 @@
 # landed on disk after it). In the script and the outputs, @WORK@ stands for the work folder;
 # the program's folder is @WORK@/program. The work folder is always /tmp/qvn-scenario.XXXXXX.
 set -euo pipefail
-runner=$1
+runner=$(realpath "$1")
 script=$2
 case=${script%.scn}
 # Always two folders below the root, so that a script can open a folder by its place in a
@@ -20,7 +20,9 @@ export QVN_SETTINGS=${QVN_SETTINGS:-$(dirname "$runner")/qvn-settings}
 [ -f "$case.setup.sh" ] && bash "$case.setup.sh" "$work"
 
 set +e
-sed "s|@WORK@|$work|g" "$script" | "$runner" "$work/program" >"$work/stdout" 2>"$work/stderr"
+# In the work folder, so that a relative path in the script names a file there.
+sed "s|@WORK@|$work|g" "$script" | (cd "$work" && "$runner" "$work/program") >"$work/stdout" \
+    2>"$work/stderr"
 status=$?
 set -e
 [ -f "$case.post.sh" ] && bash "$case.post.sh" "$work" >>"$work/stdout"

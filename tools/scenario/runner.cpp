@@ -2,6 +2,7 @@
 #include "tools/scenario/runner.h"
 
 #include <charconv>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -85,7 +86,7 @@ std::string flag(bool on) {
 class Runner {
 public:
     Runner(Program& program, Host& host, std::ostream& out)
-        : program_(program), host_(host), out_(out) {}
+        : program_(program), host_(host), out_(out), home_(std::filesystem::current_path()) {}
 
     void run(std::string_view line) {
         const std::vector<std::string> words = split_words(line);
@@ -139,6 +140,12 @@ public:
             } else {
                 throw ScriptError{"sound on, or sound off and the reason"};
             }
+        } else if (command == "copy") {
+            need(words, 3);
+            copy_over(outside_path(words[1]), outside_path(words[2]));
+        } else if (command == "remove") {
+            need(words, 2);
+            remove_file(outside_path(words[1]));
         } else if (command == "print") {
             print(words);
         } else {
@@ -160,6 +167,33 @@ private:
             if (pos == std::string_view::npos) return {};
         }
         return std::string(line.substr(pos + 1));
+    }
+
+    // A path of another program's: relative ones from the folder the runner started in,
+    // whatever the program has made its current folder since.
+    std::filesystem::path outside_path(const std::string& word) const {
+        const std::filesystem::path p(word);
+        return p.is_absolute() ? p : home_ / p;
+    }
+
+    // Another program writes dst: the bytes of src replace whatever dst held.
+    static void copy_over(const std::filesystem::path& src, const std::filesystem::path& dst) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(src, ec)) {
+            throw ScriptError{"copy: no file to copy: " + src.string()};
+        }
+        std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) throw ScriptError{"copy: " + dst.string() + ": " + ec.message()};
+    }
+
+    // Another program deletes a file; a folder is not deleted.
+    static void remove_file(const std::filesystem::path& p) {
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(p, ec);
+        if (ec || status.type() == std::filesystem::file_type::directory ||
+            !std::filesystem::remove(p, ec)) {
+            throw ScriptError{"remove: no file to delete: " + p.string()};
+        }
     }
 
     static void take(toolkit::Input input, const std::string& target, const char* what) {
@@ -288,6 +322,7 @@ private:
     Program& program_;
     Host& host_;
     std::ostream& out_;
+    std::filesystem::path home_;
 };
 
 }  // namespace

@@ -1,13 +1,28 @@
 // The nine list procedures of the mech sheet.
 #include "record/location_lists.h"
 
-#include <charconv>
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "record/catalogue.h"
 
 namespace qvn::record {
 namespace {
+
+// An entry count is one byte of the file, so an entry's number is at most 255.
+constexpr int kMostEntries = 255;
+
+// The front of entry n, "n - ", made once for every n.
+std::string_view entry_number(int n) {
+    static const auto fronts = [] {
+        std::array<std::string, kMostEntries + 1> made;
+        for (int i = 1; i <= kMostEntries; ++i)
+            made[static_cast<std::size_t>(i)] = std::to_string(i) + " - ";
+        return made;
+    }();
+    return fronts[static_cast<std::size_t>(n)];
+}
 
 // Each entry is getitem's text with its number in front, written over the entry's old
 // text so that its storage serves again. The text goes straight from the catalogue into the
@@ -22,12 +37,9 @@ void read_entries(RecordState& state, int first, int step, int count,
         const std::string& text = found != nullptr ? *found : state.itemtext;
         state.itempos += step;
         if (engine_test && std::string_view(text).starts_with("Engine")) state.xlengine = 1;
-        char number[8];
-        const auto [end, ec] = std::to_chars(number, number + sizeof number, k + 1);
-        (void)ec;  // k is at most 255: three digits always fit
+        const std::string_view number = entry_number(k + 1);
         std::string& entry = entries[static_cast<std::size_t>(k)];
-        entry.assign(number, end);
-        entry += " - ";
+        entry.assign(number);
         entry += text;
         state.itemtext.clear();
     }

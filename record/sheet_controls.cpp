@@ -286,6 +286,15 @@ double caption_number(const toolkit::Control& label) {
     const std::string& text = label.caption();
     std::size_t start = text.find_first_not_of(' ');
     if (start == std::string::npos) return 0;
+    // Most captions are whole numbers of a few digits: read those without the locale-bound
+    // double parser, which answers the same for them.
+    int whole = 0;
+    std::size_t i = start;
+    constexpr std::size_t kExactDigits = 9;
+    while (i < text.size() && i - start < kExactDigits && text[i] >= '0' && text[i] <= '9')
+        whole = whole * 10 + (text[i++] - '0');
+    if (i > start && (i == text.size() || (text[i] != '.' && (text[i] < '0' || text[i] > '9'))))
+        return whole;
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), value,
                                            std::chars_format::fixed);

@@ -8,9 +8,18 @@ namespace qvn::toolkit {
 
 std::string format_number(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";
+    char buffer[32];
+    // A whole number below 15 digits prints as the integer it is, without the slower
+    // general form.
+    constexpr double kWholeLimit = 1e15;
+    if (std::fabs(value) < kWholeLimit && value == std::trunc(value)) {
+        const auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
+        (void)ec;  // below 1e15 always fits
+        return std::string(buffer, end);
+    }
     // Fifteen significant digits, as the old runtime wrote a double; the general form drops
     // the zeros. to_chars writes as the "C" locale does, whatever locale the desktop set.
-    char buffer[32];
     const auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     (void)ec;  // 15 digits, a sign, a point and an exponent always fit

@@ -115,9 +115,11 @@ TEST(SheetControlsTest, ArmourMaximaAreBlackAndArmourIsBlueOnGrey) {
 
 TEST(SheetControlsTest, CaptionsReadBackAsTheirLeadingNumber) {
     TestSheet t;
-    const std::pair<const char*, double> cases[] = {{"42", 42},     {"20/8", 20}, {"7.5 (15)", 7.5},
-                                                    {"400XL", 400}, {"", 0},      {"x1", 0},
-                                                    {"0.25", 0.25}};
+    const std::pair<const char*, double> cases[] = {
+        {"42", 42}, {"20/8", 20}, {"7.5 (15)", 7.5}, {"400XL", 400},
+        {"", 0},    {"x1", 0},    {"0.25", 0.25},    {" 9", 9},
+        {"-3", -3}, {"007", 7},   {"12.", 12},       {"1234567890", 1234567890},
+        {"2e3", 2}, {"+5", 0}};
     for (const auto& [caption, value] : cases) {
         t.sheet.tonlabel.set_caption(caption);
         EXPECT_EQ(caption_number(t.sheet.tonlabel), value) << caption;

@@ -9,8 +9,14 @@
 namespace qvn::record {
 
 const ChassisRow* find_chassis(std::string_view code) {
+    // Codes are a few letters: compared in place, without a call per row.
     for (const ChassisRow& row : chassistable) {
-        if (row.chassiscode == code) return &row;
+        const std::string_view c = row.chassiscode;
+        if (c.size() != code.size()) continue;
+        std::size_t i = 0;
+        while (i < c.size() && c[i] == code[i])
+            ++i;
+        if (i == c.size()) return &row;
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 #include "record/mech_sheet.h"
 
 #include <array>
+#include <charconv>
 
 #include "record/catalogue.h"
 #include "record/chassis.h"
@@ -93,9 +94,14 @@ Verdict load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& f
     sheet.weplabel.set_caption(std::to_string(byte_at(state, mekfile::wepcount)));
     sheet.ammolabel.set_caption(std::to_string(byte_at(state, mekfile::ammocount)));
     for (Location location : kLocations) {
-        std::string text = std::to_string(armor_of(state, location));
-        if (has_reararmor(location)) text += "/" + std::to_string(reararmor_of(state, location));
-        armor_label(sheet, location).set_caption(text);
+        // "front" or "front/rear", each at most three digits.
+        char text[8];
+        char* end = std::to_chars(text, text + sizeof text, armor_of(state, location)).ptr;
+        if (has_reararmor(location)) {
+            *end++ = '/';
+            end = std::to_chars(end, text + sizeof text, reararmor_of(state, location)).ptr;
+        }
+        armor_label(sheet, location).set_caption(std::string(text, end));
     }
 
     getengine(state);

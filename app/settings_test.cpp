@@ -48,6 +48,39 @@ TEST_F(SettingsTest, AFirstRunCreatesAnEmptyFileAndReadsNoValues) {
     EXPECT_FALSE(s.resetenemy.has_value());
 }
 
+TEST_F(SettingsTest, FailingOrStoppedAtAnyCallASaveLeavesTheOldFileOrTheNewWhole) {
+    Settings old;
+    old.mekfolder = "/old";
+    old.savedonce = 1;
+    ASSERT_TRUE(savesettings(posix, folder, old));
+    const std::vector<std::uint8_t> before = bytes();
+    Settings now;
+    now.mekfolder = "/new";
+    now.maxlrm = 12;
+    files::FaultyFileSystem counting(posix);
+    ASSERT_TRUE(savesettings(counting, folder, now));
+    const std::vector<std::uint8_t> after = bytes();
+    const int calls = counting.calls();
+    for (const bool stop : {false, true}) {
+        for (int n = 1; n <= calls; ++n) {
+            write_bytes(before);
+            files::FaultyFileSystem faulty(posix);
+            if (stop) {
+                faulty.stop_at(n);
+            } else {
+                faulty.fail_call(n);
+            }
+            savesettings(faulty, folder, now);
+            const std::vector<std::uint8_t> left = bytes();
+            EXPECT_TRUE(left == before || left == after)
+                << (stop ? "stopped at call " : "call failing: ") << n;
+            Settings read;
+            EXPECT_TRUE(getsettings(posix, folder, read, SettingsRead::All)) << n;
+            EXPECT_TRUE(read.mekfolder == "/old" || read.mekfolder == "/new") << n;
+        }
+    }
+}
+
 TEST_F(SettingsTest, EveryRecordIsWrittenByteForByte) {
     Settings s;
     s.mekfolder = "/";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -126,6 +127,35 @@ TEST_F(RenameTest, EveryHandleIsClosed) {
     write_name(fs, at("m.mek"), "New name", image);
     EXPECT_EQ(fs.calls(Op::Close), 2);
     EXPECT_EQ(fs.failures(Op::Close), 0);
+}
+
+TEST_F(RenameTest, AFailureOrAStopAtAnyCallLeavesTheOldNameOrTheNewWhole) {
+    const Bytes before = mech(400, 2, 1);
+    Bytes after = before;
+    const Bytes name = field("Nova Prime");
+    std::copy(name.begin(), name.end(), after.begin() + 368);
+    put_bytes("nva00usr.mek", before);
+    const int base = fs.calls();
+    write_name(fs, at("nva00usr.mek"), "Nova Prime", image);
+    const int calls = fs.calls() - base;
+    ASSERT_EQ(bytes("nva00usr.mek"), after);
+    for (const bool stop : {false, true}) {
+        // The file is read a byte a call: the opening calls, every 16th read and the
+        // closing calls, the write among them, cover every kind of call there is.
+        for (int n = 1; n <= calls; n += (n >= 8 && n + 16 <= calls - 8) ? 16 : 1) {
+            put_bytes("nva00usr.mek", before);
+            fs.clear_failures();
+            if (stop) {
+                fs.stop_at(fs.calls() + n);
+            } else {
+                fs.fail_call(fs.calls() + n);
+            }
+            write_name(fs, at("nva00usr.mek"), "Nova Prime", image);
+            const Bytes now = bytes("nva00usr.mek");
+            EXPECT_TRUE(now == before || now == after)
+                << (stop ? "stopped at call " : "call failing: ") << n;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "record/location_lists.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -38,9 +39,11 @@ void read_entries(RecordState& state, int first, int step, int count,
         state.itempos += step;
         if (engine_test && std::string_view(text).starts_with("Engine")) state.xlengine = 1;
         const std::string_view number = entry_number(k + 1);
+        // Sized once and copied into, which skips the general assign's overlap handling.
         std::string& entry = entries[static_cast<std::size_t>(k)];
-        entry.assign(number);
-        entry += text;
+        entry.resize(number.size() + text.size());
+        std::memcpy(entry.data(), number.data(), number.size());
+        std::memcpy(entry.data() + number.size(), text.data(), text.size());
         state.itemtext.clear();
     }
     state.loopcounter = count;

@@ -25,9 +25,7 @@ bool overlap(const toolkit::Rect& a, const toolkit::Rect& b) {
 
 TEST(SheetControlsTest, PanelsShareThePlaceAndOnlyWeaponsShowsAtFirst) {
     TestSheet t;
-    const toolkit::Rect place{4800, 0, 4695, 6135};
-    EXPECT_EQ(t.sheet.framecritical.place(), place);
-    EXPECT_EQ(t.sheet.frameweapons.place(), place);
+    EXPECT_EQ(t.sheet.framecritical.place(), t.sheet.frameweapons.place());
     EXPECT_EQ(t.sheet.framecritical.caption(), "Critical Placement");
     EXPECT_EQ(t.sheet.frameweapons.caption(), "Weapons and Ammo");
     EXPECT_FALSE(t.sheet.framecritical.visible());

@@ -24,6 +24,8 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "toolkit/controls.h"
@@ -457,7 +459,13 @@ public:
 private:
     void sync_content() override {
         if (from_widget_text(w()->toPlainText()) != box_.text()) {
+            // A box that cut what was typed (its longest text) keeps the cursor where the
+            // user was typing, not at the start.
+            const int position = w()->textCursor().position();
             w()->setPlainText(to_widget_text(box_.text()));
+            QTextCursor cursor = w()->textCursor();
+            cursor.setPosition(std::min(position, w()->document()->characterCount() - 1));
+            w()->setTextCursor(cursor);
         }
     }
 

@@ -499,6 +499,21 @@ TEST_F(QtBindingTest, MultiLineTextKeepsCrLfInTheModel) {
     EXPECT_EQ(notes.text(), "one\r\ntwo\r\n3");
 }
 
+TEST_F(QtBindingTest, FullTextBoxKeepsTheCursorWhereTheUserTypes) {
+    auto& notes = form.add<toolkit::TextBox>(nullptr, "notes");
+    notes.set_multiline(true);
+    notes.set_max_length(5);
+    notes.set_place(Rect{0, 0, 3000, 1500});
+    show(form);
+    auto& edit = widget<QPlainTextEdit>(notes);
+
+    QTest::keyClicks(&edit, QStringLiteral("abcdefg"));
+    settle();
+    EXPECT_EQ(notes.text(), "abcde");
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("abcde"));
+    EXPECT_EQ(edit.textCursor().position(), 5) << "the cursor jumped away from the typing";
+}
+
 TEST_F(QtBindingTest, TimerTicksOnTheEventLoopUntilDisabled) {
     auto& timer = form.add<toolkit::Timer>("Timer1");
     timer.set_interval(1);

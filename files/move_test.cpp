@@ -11,6 +11,7 @@
 #include "files/posix_file_system.h"
 #include "files/repair.h"
 #include "test_support/faulty_file_system.h"
+#include "test_support/listing_form.h"
 #include "test_support/test_folder.h"
 #include "toolkit/form.h"
 #include "toolkit/test_desktop.h"
@@ -28,7 +29,7 @@ std::string nova(int n, const char* ext) {
     return name;
 }
 
-class MoveTest : public test_support::TempFolderTest {
+class MoveTest : public test_support::TempFolderTest, protected test_support::ListingForm {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
@@ -64,14 +65,6 @@ protected:
         }
         return out;
     }
-
-    toolkit::TestDesktop td;
-    toolkit::Form form{td.desktop, "formmain"};
-    PosixFileSystem real;
-    FaultyFileSystem fs{real};
-    Listings l{form.add<FileList>(nullptr, "filemy", fs),
-               form.add<FileList>(nullptr, "fileenemy", fs),
-               form.add<FileList>(nullptr, "File1", fs)};
 };
 
 TEST_F(MoveTest, ShiftsTheMechsAtAndAboveTheClickAndPlacesTheMech) {

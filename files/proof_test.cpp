@@ -32,6 +32,7 @@
 #include "files/renumber.h"
 #include "files/repair.h"
 #include "test_support/faulty_file_system.h"
+#include "test_support/listing_form.h"
 #include "test_support/test_folder.h"
 #include "toolkit/ascii.h"
 #include "toolkit/form.h"
@@ -102,7 +103,7 @@ enum class Phase {
     AfterStart,  // a fresh start has put right what was left
 };
 
-class ProofTest : public test_support::TempFolderTest {
+class ProofTest : public test_support::TempFolderTest, protected test_support::ListingForm {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
@@ -336,13 +337,6 @@ protected:
         return calls;
     }
 
-    toolkit::TestDesktop td;
-    toolkit::Form form{td.desktop, "formmain"};
-    PosixFileSystem real;
-    FaultyFileSystem fs{real};
-    Listings l{form.add<FileList>(nullptr, "filemy", fs),
-               form.add<FileList>(nullptr, "fileenemy", fs),
-               form.add<FileList>(nullptr, "File1", fs)};
     toolkit::TextBox& Text1 = form.add<toolkit::TextBox>(nullptr, "Text1");
 };
 

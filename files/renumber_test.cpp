@@ -10,6 +10,7 @@
 
 #include "files/posix_file_system.h"
 #include "test_support/faulty_file_system.h"
+#include "test_support/listing_form.h"
 #include "test_support/test_folder.h"
 #include "toolkit/form.h"
 #include "toolkit/test_desktop.h"
@@ -21,7 +22,7 @@ using test_support::FaultyFileSystem;
 using Names = std::vector<std::string>;
 using Op = FaultyFileSystem::Op;
 
-class RenumberTest : public test_support::TempFolderTest {
+class RenumberTest : public test_support::TempFolderTest, protected test_support::ListingForm {
 protected:
     void SetUp() override {
         TempFolderTest::SetUp();
@@ -32,14 +33,6 @@ protected:
         for (const auto& f : files)
             put(f, f);  // the content names the file it started as
     }
-
-    toolkit::TestDesktop td;
-    toolkit::Form form{td.desktop, "formmain"};
-    PosixFileSystem real;
-    FaultyFileSystem fs{real};
-    Listings l{form.add<FileList>(nullptr, "filemy", fs),
-               form.add<FileList>(nullptr, "fileenemy", fs),
-               form.add<FileList>(nullptr, "File1", fs)};
 };
 
 TEST_F(RenumberTest, ClosesGapsPerChassisWithNotesFollowing) {

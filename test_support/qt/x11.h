@@ -2,6 +2,7 @@
 // look as a user would.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,28 @@ inline std::vector<unsigned long> stacking() {
     for (std::size_t at = out.find("0x"); at != std::string::npos; at = out.find("0x", at + 2))
         ids.push_back(std::stoul(out.substr(at), nullptr, 16));
     return ids;
+}
+
+// What the window manager draws around a window, as it says on the window: left, right,
+// top, bottom; empty until it has said. Read from the server each time, where the toolkit's
+// own figure may have been taken while the frame was still being built.
+inline std::vector<int> frame_extents(const QWidget& window) {
+    const std::string out = run_tool(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                  QStringLiteral("-notype"), QStringLiteral("_NET_FRAME_EXTENTS")});
+    const std::size_t equals = out.find(" = ");
+    if (equals == std::string::npos) return {};
+    std::vector<int> sides;
+    for (std::size_t at = equals + 3; at < out.size() && sides.size() < 4;) {
+        std::size_t used = 0;
+        try {
+            sides.push_back(std::stoi(out.substr(at), &used));
+        } catch (const std::exception&) {
+            return {};
+        }
+        at = out.find_first_not_of(", ", at + used);
+    }
+    return sides.size() == 4 ? sides : std::vector<int>{};
 }
 
 // A real click of the pointer at a point of the screen, through the X server.

@@ -35,6 +35,7 @@ namespace {
 
 using toolkit::Rect;
 
+using test_support::frame_extents;
 using test_support::on_x11;
 using test_support::process_until;
 using test_support::settle;
@@ -354,18 +355,24 @@ TEST_F(QtBindingTest, WindowGetsTheFrameItsStyleGivesAtItsPlaceEveryTime) {
             EXPECT_EQ(window.windowFlags().testFlag(Qt::FramelessWindowHint), !row.framed)
                 << row.name;
             EXPECT_EQ(window.windowType() == Qt::Tool, !row.taskbar) << row.name;
-            if (on_x11() && !row.framed) {
-                // Nothing of the window manager's around it, so no box the style lacks.
-                ASSERT_TRUE(process_until([&] {
-                    return window.frameGeometry() == window.geometry();
-                })) << row.name;
-            }
             if (on_x11()) {
+                // The frame as the window manager draws it: nothing around a window of
+                // its own drawing, so no box the style lacks; a title bar on the others.
+                std::vector<int> sides;
                 ASSERT_TRUE(process_until([&] {
-                    return window.frameGeometry().topLeft() == QPoint(200, 150);
+                    sides = frame_extents(window);
+                    return sides.size() == 4 && (sides[2] > 0) == row.framed;
+                })) << row.name;
+                if (!row.framed) {
+                    EXPECT_EQ(sides, std::vector<int>(4, 0)) << row.name;
+                }
+                // The place is the frame's.
+                ASSERT_TRUE(process_until([&] {
+                    return window.geometry().topLeft() - QPoint(sides[0], sides[2]) ==
+                           QPoint(200, 150);
                 })) << row.name
-                    << ", opening " << opening << ": " << window.frameGeometry().x() << ","
-                    << window.frameGeometry().y();
+                    << ", opening " << opening << ": " << window.geometry().x() - sides[0] << ","
+                    << window.geometry().y() - sides[2];
             }
             f.unload();
             settle();

@@ -171,6 +171,19 @@ FileStamp stamp_of(const struct stat& st) {
             static_cast<std::int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
 }
 
+// The path of the file that path names in another letter case (the first in byte order
+// where there are several); empty when its folder holds none.
+std::string spelled_on_disk(const std::string& path) {
+    const std::string name = path_name(path);
+    Dir dir(path_folder(path));
+    if (!dir.ok()) return {};
+    std::string found;
+    dir.each([&](const char* entry, unsigned char) {
+        if (equal_ignoring_case(entry, name) && (found.empty() || entry < found)) found = entry;
+    });
+    return found.empty() ? found : path_join(path_folder(path), found);
+}
+
 }  // namespace
 
 bool equal_ignoring_case(const std::string& a, const std::string& b) {
@@ -315,10 +328,29 @@ std::string PosixFileSystem::program_folder() {
 Result<Handle> PosixFileSystem::open_as(const std::string& path, int flags, Kind kind) {
     // Non-blocking, so that a FIFO or a device under the name opens at once instead of
     // waiting for a writer; fstat then turns it away. A regular file ignores the flag.
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const auto open_once = [](const std::string& name, int how) {
+        int fd;
+        do {
+            fd = ::open(name.c_str(), how | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+        } while (fd < 0 && errno == EINTR);
+        return fd;
+    };
+    // A file is found by its name in any letter case, as the mech files' own file system
+    // finds it; only a name that stands in no spelling is created, as given.
+    const bool creates = (flags & O_CREAT) != 0;
+    const bool truncates = (flags & O_TRUNC) != 0;
+    int fd = open_once(path, truncates ? flags : flags & ~O_CREAT);
+    if (fd < 0 && errno == ENOENT && !truncates) {
+        const std::string spelled = spelled_on_disk(path);
+        if (!spelled.empty()) {
+            fd = open_once(spelled, flags & ~O_CREAT);
+        } else if (creates) {
+            fd = open_once(path, flags);
+            if (fd >= 0) names_.forget();  // a new name in its folder
+        } else {
+            errno = ENOENT;
+        }
+    }
     if (fd < 0) {
         // A folder or a socket under the name is no file of ours, as below.
         if (errno == EISDIR || errno == ENXIO) return std::errc::no_such_file_or_directory;

@@ -1,0 +1,2 @@
+. "$(dirname "$0")/lib.sh"
+mechs "$1/mek"

@@ -95,7 +95,8 @@ protected:
             return nova().enabled() && button != nullptr && button->isEnabled() &&
                    button->isVisible();
         })) << "the main window did not stand with the Nova button enabled";
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.window_of(program->main.formmain.form)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(platform.window_of(program->main.formmain.form),
+                                                 test_support::kPatienceMs));
     }
 
     toolkit::CommandButton& nova() const { return *program->main.formmain.chassisbutton("nva"); }

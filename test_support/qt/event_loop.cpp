@@ -7,7 +7,7 @@
 namespace qvn::test_support {
 
 bool process_until(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(kPatienceMs);
     while (!condition()) {
         if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -9,28 +9,47 @@ for tool in Xvfb openbox xprop xdotool; do
 done
 work=$(mktemp -d)
 pids=()
-finish() {
+stop_all() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-    rm -rf "$work"
+    pids=()
 }
-trap finish EXIT
+trap 'stop_all; rm -rf "$work"' EXIT
 
-# Xvfb writes the number of the free display it took into the fifo.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 number <"$work/display" || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$number"
+# Starts Xvfb on a free display and openbox on it; false, with both stopped, when either
+# did not come up (another server starting at the same moment can take the display).
+start_desktop() {
+    rm -f "$work/display"
+    mkfifo "$work/display"
+    # Xvfb writes the number of the free display it took into the fifo.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    local number
+    if ! read -r -t 20 number <"$work/display"; then
+        stop_all
+        return 1
+    fi
+    export DISPLAY=":$number"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids=($! "${pids[@]}")
+    # The window manager stands once it has named itself on the root window.
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "${pids[0]}" 2>/dev/null || break
+        sleep 0.05
+    done
+    stop_all
+    return 1
+}
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids=($! "${pids[@]}")
-# The window manager stands once it has named itself on the root window.
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
+for attempt in 1 2 3; do
+    start_desktop && break
+    if [ "$attempt" -eq 3 ]; then
+        echo "on_xvfb.sh: no virtual desktop came up" >&2
+        cat "$work/xvfb.log" "$work/openbox.log" >&2 2>/dev/null
+        exit 1
+    fi
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    { echo "on_xvfb.sh: openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
 
 QT_QPA_PLATFORM=xcb "$@"

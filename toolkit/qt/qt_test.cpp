@@ -83,7 +83,7 @@ protected:
             return w != nullptr && w->isVisible();
         }));
         QWidget* w = platform.window_of(f);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, test_support::kPatienceMs));
         return *w;
     }
 
@@ -213,7 +213,7 @@ TEST_F(QtBindingTest, DialogThatDisablesTheMainWindowStaysInFrontOfIt) {
         return w != nullptr && w->isVisible();
     }));
     QWidget& shown = *platform.window_of(dialog.form);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown, test_support::kPatienceMs));
     ASSERT_NE(shown.windowHandle(), nullptr);
     EXPECT_EQ(shown.windowHandle()->transientParent(), main.windowHandle());
     EXPECT_EQ(shown.windowModality(), Qt::WindowModal);
@@ -225,7 +225,7 @@ TEST_F(QtBindingTest, DialogThatDisablesTheMainWindowStaysInFrontOfIt) {
     QWidget marker;
     marker.setGeometry(1200, 950, 40, 40);
     marker.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&marker));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&marker, test_support::kPatienceMs));
     test_support::click_screen(main.mapToGlobal(QPoint(main.width() - 10, main.height() - 10)));
     test_support::run_tool(QStringLiteral("xdotool"),
                            {QStringLiteral("windowactivate"), QString::number(marker.winId())});

@@ -122,6 +122,25 @@ public:
     // The stamp of the regular file at path, found without opening it; nullopt when there
     // is none.
     virtual std::optional<FileStamp> file_stamp(const std::string& path) = 0;
+
+    // The renames of one operation follow until the run ends (runs nest). A file system
+    // may then check once what another program did to the folder, at the run's first
+    // rename, and rely on its own renames' results until the end: each rename still
+    // refuses a taken name and never replaces a file. One that holds nothing ignores it.
+    virtual void begin_rename_run() {}
+    virtual void end_rename_run() {}
+};
+
+// A run of renames (FileSystem::begin_rename_run) for as long as it lives.
+class RenameRun {
+public:
+    explicit RenameRun(FileSystem& fs) : fs_(fs) { fs_.begin_rename_run(); }
+    ~RenameRun() { fs_.end_rename_run(); }
+    RenameRun(const RenameRun&) = delete;
+    RenameRun& operator=(const RenameRun&) = delete;
+
+private:
+    FileSystem& fs_;
 };
 
 }  // namespace qvn::files

@@ -75,6 +75,8 @@ public:
     std::optional<FileStamp> file_stamp(const std::string& path) override {
         return inner_.file_stamp(path);
     }
+    void begin_rename_run() override { inner_.begin_rename_run(); }
+    void end_rename_run() override { inner_.end_rename_run(); }
 
 private:
     void forget() { stretch_ = 0; }

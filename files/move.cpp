@@ -55,6 +55,7 @@ MoveOutcome move_files(FileSystem& fs, const std::string& mekfolder, const std::
     const std::string temp = path_name(move_temp_mek(mekfolder, moveprefix));
     FolderNames names;
     if (!names.read(fs, mekfolder)) return {MoveResult::NotMoved, false};
+    const RenameRun renames(fs);
     // Notes left waiting under a pending name, or the mech under its temporary one.
     bool aside = false;
     const auto left_over = [&] { return aside || names.any_waiting(); };

@@ -228,25 +228,39 @@ FileKind PosixFileSystem::file_kind(const std::string& path) {
 }
 
 Status PosixFileSystem::rename(const std::string& from, const std::string& to) {
-    // Only files are renamed: a folder or a device under a mech's name stays where it is.
-    struct stat followed {};
-    if (::stat(from.c_str(), &followed) != 0) return errno_failure();
-    if (S_ISDIR(followed.st_mode)) return std::errc::is_a_directory;
-    if (!S_ISREG(followed.st_mode)) return std::errc::invalid_argument;
-    struct stat source {};
-    if (path_normal(from) == path_normal(to)) {  // its own name: nothing to do
-        if (::lstat(from.c_str(), &source) != 0) return errno_failure();
-        return {};
-    }
     const std::string name = path_name(to);
-    if (name.empty()) return std::errc::invalid_argument;
     const std::string folder = path_folder(to);
-    const bool from_here = path_normal(path_folder(from)) == path_normal(folder);
+    const std::string from_name = path_name(from);
+    const std::string from_folder = path_folder(from);
+    // The usual call names the folder twice in one spelling; other spellings are compared
+    // in their normal form.
+    const bool from_here = from_folder == folder || path_normal(from_folder) == path_normal(folder);
+    const bool plain_name = !name.empty() && name != "." && name != "..";
+    // Only files are renamed: a folder or a device under a mech's name stays where it is.
+    // The names held for a run of renames say what the folder's reading found; anything
+    // else is asked of the disk.
+    const bool known = from_here && names_.kind(folder, from_name) == TakenNames::Kind::File;
+    // What the renamed entry is, for the names held: a link is asked again each time.
+    TakenNames::Kind kind = TakenNames::Kind::File;
+    if (!known) {
+        struct stat followed {};
+        if (::lstat(from.c_str(), &followed) != 0) return errno_failure();
+        if (S_ISLNK(followed.st_mode)) {
+            kind = TakenNames::Kind::Unknown;
+            if (::stat(from.c_str(), &followed) != 0) return errno_failure();
+        }
+        if (S_ISDIR(followed.st_mode)) return std::errc::is_a_directory;
+        if (!S_ISREG(followed.st_mode)) return std::errc::invalid_argument;
+    }
+    struct stat source {};
+    const bool own_name =
+        from_here && plain_name ? from_name == name : path_normal(from) == path_normal(to);
+    if (own_name) return {};  // nothing to do
+    if (name.empty()) return std::errc::invalid_argument;
     // A rename that changes only the letter case of a name finds its own entry there.
-    const bool case_only = from_here && equal_ignoring_case(path_name(from), name);
+    const bool case_only = from_here && equal_ignoring_case(from_name, name);
 
     // The new name must not be taken in any letter case, unless by the file itself.
-    const std::string from_name = path_name(from);
     const auto taken = names_.taken(folder, name, from_here ? &from_name : nullptr);
     if (!taken) return taken.error();
     if (*taken) {
@@ -261,12 +275,14 @@ Status PosixFileSystem::rename(const std::string& from, const std::string& to) {
                           ? rename_by_link(from.c_str(), to.c_str())
                           : e;
     if (moved == 0) {
-        names_.renamed(folder, from_name, from_here, name);
+        names_.renamed(folder, from_name, from_here, name, kind);
         return {};
     }
+    // The disk is other than the names held say: the file gone, or the name there after
+    // all (the folder changed since its names were read, or a case-blind file system finds
+    // the file itself under its new spelling).
+    if (moved == ENOENT) names_.forget();
     if (moved != EEXIST) return from_errno(moved);
-    // The folder holds the name after all: it changed since its names were read, or a
-    // case-blind file system finds the file itself under its new spelling.
     names_.forget();
     struct stat target {};
     if (case_only && ::lstat(from.c_str(), &source) == 0 && ::lstat(to.c_str(), &target) == 0 &&
@@ -307,6 +323,7 @@ std::string PosixFileSystem::current_folder() {
 }
 
 Status PosixFileSystem::set_current_folder(const std::string& path) {
+    names_.forget();  // a relative folder now names another one
     if (::chdir(path.c_str()) != 0) return errno_failure();
     return {};
 }

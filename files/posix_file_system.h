@@ -19,8 +19,9 @@ enum class NoReplaceRename { Kernel, LinkFallback };
 // Implements FileSystem with POSIX calls. Patterns go to fnmatch with case folded; names
 // are ordered with ASCII case folded. A rename never replaces a file and refuses a name
 // taken in another letter case, as a case-blind file system would; the names of the folder
-// renamed into are held between renames. Failures carry the errno of the failed call. Not
-// thread-safe: the program calls it from its one UI thread.
+// renamed into are held between renames, and a run of renames asks the folder once.
+// Failures carry the errno of the failed call. Not thread-safe: the program calls it from
+// its one UI thread.
 class PosixFileSystem final : public FileSystem {
 public:
     explicit PosixFileSystem(NoReplaceRename rename_way = NoReplaceRename::Kernel)
@@ -62,6 +63,9 @@ public:
 
     std::optional<FileStamp> handle_stamp(Handle h) override;
     std::optional<FileStamp> file_stamp(const std::string& path) override;
+
+    void begin_rename_run() override { names_.begin_run(); }
+    void end_rename_run() override { names_.end_run(); }
 
     // The number of handles open now.
     int open_count() const { return static_cast<int>(handles_.size()); }

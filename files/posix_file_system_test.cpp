@@ -189,6 +189,39 @@ TEST_P(PosixFileSystemTest, RenamesSeeWhatAnotherProgramDidToTheFolderMeanwhile)
     EXPECT_EQ(content("X.MEK"), "a");
 }
 
+// Within a run the folder is asked once; the renames' own results and the next run see what
+// another program did to it meanwhile, and nothing is ever replaced.
+TEST_P(PosixFileSystemTest, ARunOfRenamesSeesWhatAnotherProgramDidByItsResultsAndAfterIt) {
+    put("a.mek", "a");
+    put("x.mek", "x");
+    make_folder("g.mek");
+    {
+        const RenameRun run(fs);
+        ASSERT_TRUE(fs.rename(at("a.mek"), at("b.mek")));
+        EXPECT_EQ(fs.rename(at("g.mek"), at("h.mek")).error(), code(std::errc::is_a_directory));
+
+        put("d.mek", "another program's");
+        EXPECT_EQ(fs.rename(at("b.mek"), at("d.mek")).error(), code(std::errc::file_exists));
+        make_folder("F.MEK");
+        put("E.MEK", "another program's");
+        EXPECT_EQ(fs.rename(at("b.mek"), at("f.mek")).error(), code(std::errc::file_exists))
+            << "seen in the reading that the refusal above called for";
+        EXPECT_EQ(fs.rename(at("b.mek"), at("e.mek")).error(), code(std::errc::file_exists));
+
+        std::filesystem::remove(at("x.mek"));
+        EXPECT_EQ(fs.rename(at("x.mek"), at("y.mek")).error(),
+                  code(std::errc::no_such_file_or_directory));
+        EXPECT_TRUE(fs.rename(at("b.mek"), at("X.MEK"))) << "a name another program freed";
+        put("C.MEK", "another program's");
+    }
+    EXPECT_EQ(fs.rename(at("X.MEK"), at("c.mek")).error(), code(std::errc::file_exists))
+        << "made in another letter case during the run";
+    EXPECT_EQ(names(), (Names{"C.MEK", "E.MEK", "F.MEK", "X.MEK", "d.mek", "g.mek"}));
+    for (const char* other : {"C.MEK", "d.mek", "E.MEK"})
+        EXPECT_EQ(content(other), "another program's") << other;
+    EXPECT_EQ(content("X.MEK"), "a");
+}
+
 TEST_P(PosixFileSystemTest, ARunOfRenamesKeepsTheFolderStraight) {
     // Each rename frees the name the next one takes, as the renumbering does.
     for (const char* f : {"nva01usr.mek", "nva02usr.mek", "NVA03USR.MEK"})

@@ -15,6 +15,8 @@ void pass(FileSystem& fs, const std::string& mekfolder, Listings& l, FolderNames
     int renumcounter = 0;
     std::string renumprev;
     const int renumcount = l.filemy.list_count();
+    // One operation's renames: the folder is asked once, not at every rename.
+    const RenameRun run(fs);
     for (int renumpos = 0; renumpos < renumcount; ++renumpos) {
         const std::string renumfile = l.filemy.list(renumpos);
         const std::string renumcode(mekcode(renumfile));

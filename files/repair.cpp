@@ -41,6 +41,7 @@ public:
 
     std::vector<std::string> run() {
         if (!names_.read(fs_, folder_)) return {};
+        const RenameRun renames(fs_);
         for (const auto& name : names_.all()) {
             std::string from, to;
             if (parse_pending(name, from, to)) join(name, from, to);

@@ -20,15 +20,30 @@ std::string folded(std::string_view name) {
     return out;
 }
 
+TakenNames::Kind kind_of(unsigned char type) {
+    if (type == DT_REG) return TakenNames::Kind::File;
+    return type == DT_DIR ? TakenNames::Kind::Folder : TakenNames::Kind::Unknown;
+}
+
 }  // namespace
 
+const std::string& TakenNames::normal(const std::string& folder) {
+    if (asked_.empty() || folder != asked_) {
+        asked_ = folder;
+        asked_normal_ = path_normal(folder);
+    }
+    return asked_normal_;
+}
+
 bool TakenNames::hold(const std::string& normal, bool again) {
+    if (runs_ > 0) checked_in_run_ = false;
     struct stat st {};
     if (::stat(normal.c_str(), &st) != 0) return false;
     // Every change of a folder's entries moves its modification time.
     if (!again && held_ && normal == folder_ && st.st_dev == stamp_.st_dev &&
         st.st_ino == stamp_.st_ino && st.st_mtim.tv_sec == stamp_.st_mtim.tv_sec &&
         st.st_mtim.tv_nsec == stamp_.st_mtim.tv_nsec) {
+        checked_in_run_ = runs_ > 0;
         return true;
     }
     held_ = false;
@@ -49,7 +64,7 @@ bool TakenNames::hold(const std::string& normal, bool again) {
         if (entry == nullptr) break;
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
-        spellings_[folded(entry->d_name)].emplace_back(name);
+        spellings_[folded(name)].push_back({std::string(name), kind_of(entry->d_type)});
     }
     const int e = errno;
     ::closedir(dir);
@@ -57,50 +72,74 @@ bool TakenNames::hold(const std::string& normal, bool again) {
     if (e != 0) return false;
     folder_ = normal;
     held_ = true;
+    checked_in_run_ = runs_ > 0;
     return true;
 }
 
-std::vector<std::string> TakenNames::holders(const std::string& name,
-                                             const std::string* own) const {
+const TakenNames::Entry* TakenNames::holder(const std::string& name, const std::string* own) const {
     const auto it = spellings_.find(folded(name));
-    if (it == spellings_.end()) return {};
-    std::vector<std::string> out;
-    for (const auto& spelling : it->second) {
-        if (own == nullptr || spelling != *own) out.push_back(spelling);
+    if (it == spellings_.end()) return nullptr;
+    for (const auto& entry : it->second) {
+        if (own == nullptr || entry.name != *own) return &entry;
     }
-    return out;
+    return nullptr;
 }
 
 Result<bool> TakenNames::taken(const std::string& folder, const std::string& name,
                                const std::string* own) {
-    const std::string normal = path_normal(folder);
-    if (!hold(normal, false)) return errno_failure();
-    const auto in_the_way = holders(name, own);
-    if (in_the_way.empty()) return false;
-    // Before a name is refused, its holder is looked up: one that has gone since means
-    // the folder changed, and it is read afresh.
-    for (const auto& holder : in_the_way) {
+    const std::string& at = normal(folder);
+    if (!trusted(at) && !hold(at, false)) return errno_failure();
+    if (holder(name, own) == nullptr) return false;
+    // Before a name is refused, its holders are looked up: when all have gone since, the
+    // folder changed, and it is read afresh.
+    const auto it = spellings_.find(folded(name));
+    for (const auto& entry : it->second) {
         struct stat st {};
-        if (::lstat(path_join(normal, holder).c_str(), &st) == 0) return true;
+        if ((own == nullptr || entry.name != *own) &&
+            ::lstat(path_join(at, entry.name).c_str(), &st) == 0) {
+            return true;
+        }
     }
-    if (!hold(normal, true)) return errno_failure();
-    return !holders(name, own).empty();
+    if (!hold(at, true)) return errno_failure();
+    return holder(name, own) != nullptr;
+}
+
+TakenNames::Kind TakenNames::kind(const std::string& folder, const std::string& name) {
+    if (!trusted(normal(folder))) return Kind::Unknown;
+    const auto it = spellings_.find(folded(name));
+    if (it == spellings_.end()) return Kind::Unknown;
+    for (const auto& entry : it->second) {
+        if (entry.name == name) return entry.kind;
+    }
+    return Kind::Unknown;
 }
 
 void TakenNames::renamed(const std::string& folder, const std::string& from_name, bool from_here,
-                         const std::string& to_name) {
-    const std::string normal = path_normal(folder);
-    if (!held_ || normal != folder_) return;
+                         const std::string& to_name, Kind kind) {
+    const std::string& at = normal(folder);
+    if (!held_ || at != folder_) return;
     if (from_here) {
         const auto it = spellings_.find(folded(from_name));
         if (it != spellings_.end()) {
-            std::erase(it->second, from_name);
+            std::erase_if(it->second, [&](const Entry& e) { return e.name == from_name; });
             if (it->second.empty()) spellings_.erase(it);
         }
     }
-    spellings_[folded(to_name)].push_back(to_name);
+    spellings_[folded(to_name)].push_back({to_name, kind});
+    if (checked_in_run_) {
+        // The run keeps the names; its end reads them again.
+        renamed_in_run_ = true;
+        return;
+    }
     // Our own rename moved the folder's time; what it says now is the new stamp.
-    if (::stat(normal.c_str(), &stamp_) != 0) held_ = false;
+    if (::stat(at.c_str(), &stamp_) != 0) held_ = false;
+}
+
+void TakenNames::end_run() {
+    if (runs_ == 0 || --runs_ > 0) return;
+    if (renamed_in_run_) held_ = false;
+    checked_in_run_ = false;
+    renamed_in_run_ = false;
 }
 
 }  // namespace qvn::files

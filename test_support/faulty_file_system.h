@@ -101,6 +101,9 @@ public:
     std::optional<FileStamp> file_stamp(const std::string& path) override {
         return inner_.file_stamp(path);
     }
+    // Runs are forwarded: they are no calls of the file work and fail never.
+    void begin_rename_run() override { inner_.begin_rename_run(); }
+    void end_rename_run() override { inner_.end_rename_run(); }
 
 private:
     static constexpr std::size_t kOps = 7;

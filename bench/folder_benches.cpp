@@ -131,6 +131,43 @@ void BM_StartClosingNumbers_Floor(benchmark::State& state) {
     items(state, static_cast<std::int64_t>(w.files().own.size()));
 }
 
+// The renames of closing, each mech with its notes moved as the program moves a pair:
+// the notes to a pending name that says whose they are and where their mech goes, the
+// mech, then the notes beside it.
+std::vector<World::Rename> pair_renames(const World& w) {
+    const std::vector<World::Rename> closing = w.closing_renames();
+    std::vector<World::Rename> renames;
+    // closing_renames gives each mech's rename, then its notes'.
+    for (std::size_t i = 0; i + 1 < closing.size(); i += 2) {
+        const World::Rename& mech = closing[i];
+        const World::Rename& notes = closing[i + 1];
+        const std::string to_name = mech.to.substr(mech.to.find_last_of('/') + 1);
+        const std::string pending = mech.from + "~" + to_name + ".notes";
+        renames.push_back({notes.from, pending});
+        renames.push_back(mech);
+        renames.push_back({pending, notes.to});
+    }
+    return renames;
+}
+
+// The floor with the renames of the pairs: the folder listed, each own mech file read,
+// and three bare renames for each mech with notes.
+void BM_StartClosingNumbers_FloorPairs(benchmark::State& state) {
+    World& w = world(Kind::Closing, files_in(state));
+    const std::vector<World::Rename> closing = pair_renames(w);
+    const std::vector<World::Rename> back = w.opening_renames();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(list_folder(w.mekfolder()));
+        for (const std::string& name : w.files().own)
+            benchmark::DoNotOptimize(read_file(w.path(name)));
+        renames(state, closing);
+        state.PauseTiming();
+        renames(state, back);
+        state.ResumeTiming();
+    }
+    items(state, static_cast<std::int64_t>(w.files().own.size()));
+}
+
 // Start-up on a folder already in order: it must touch nothing.
 void BM_StartSettled(benchmark::State& state) {
     World& w = world(Kind::Settled, files_in(state));
@@ -271,6 +308,7 @@ void select(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_StartClosingNumbers)->Apply(closing);
 BENCHMARK(BM_StartClosingNumbers_Floor)->Apply(closing);
+BENCHMARK(BM_StartClosingNumbers_FloorPairs)->Apply(closing);
 BENCHMARK(BM_StartSettled)->Apply(settled);
 BENCHMARK(BM_StartSettled_Floor)->Apply(settled);
 BENCHMARK(BM_ScanPass)->Apply(scan);

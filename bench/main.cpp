@@ -1,7 +1,8 @@
 // qvn_bench: every benchmark beside its floor in one run. After the usual report comes each
 // benchmark's CPU time over its floor's ("BM_X/N" over "BM_X_Floor/N", the same folder of N
-// files) and its time per item handled, so that growth with the folder shows. A benchmark
-// that stops with an error (the program did not do its work) fails the run.
+// files, and over any other floor of it, such as "BM_X_FloorPairs/N") and its time per item
+// handled, so that growth with the folder shows. A benchmark that stops with an error (the
+// program did not do its work) fails the run.
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,7 +48,7 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\nbenchmark/files in the folder          over floor   per item (floor)\n";
+        out << "\nbenchmark/files in the folder              over floor   per item (floor)\n";
         // By family, then by folder size, whatever order the runs came in.
         std::vector<std::string> keys = order_;
         std::stable_sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
@@ -61,16 +62,29 @@ public:
         for (const std::string& key : keys) {
             const auto slash = key.find('/');
             const std::string family = key.substr(0, slash);
-            if (family.ends_with(kFloorSuffix)) continue;
-            const auto floor = times_.find(family + kFloorSuffix + key.substr(slash));
-            if (floor == times_.end() || floor->second.seconds <= 0) continue;
-            const Time& t = times_[key];
-            char line[160];
-            std::snprintf(line, sizeof line, "%-38s %8.2fx   %8.2f us (%.2f us)\n", key.c_str(),
-                          t.seconds / floor->second.seconds,
-                          t.items > 0 ? t.seconds / t.items * 1e6 : 0.0,
-                          t.items > 0 ? floor->second.seconds / t.items * 1e6 : 0.0);
-            out << line;
+            if (family.find(kFloorSuffix) != std::string::npos) continue;
+            // The floor, then any other floor of the family ("BM_X_FloorPairs/N"), each on
+            // a line of its own.
+            for (const std::string& floor_key : keys) {
+                const auto floor_slash = floor_key.find('/');
+                const std::string floor_family = floor_key.substr(0, floor_slash);
+                const std::string prefix = family + kFloorSuffix;
+                if (!floor_family.starts_with(prefix) ||
+                    floor_key.substr(floor_slash) != key.substr(slash)) {
+                    continue;
+                }
+                const Time& floor = times_[floor_key];
+                if (floor.seconds <= 0) continue;
+                const std::string other = floor_family.substr(prefix.size());
+                const std::string label = other.empty() ? key : key + " (Floor" + other + ")";
+                const Time& t = times_[key];
+                char line[200];
+                std::snprintf(line, sizeof line, "%-42s %8.2fx   %8.2f us (%.2f us)\n",
+                              label.c_str(), t.seconds / floor.seconds,
+                              t.items > 0 ? t.seconds / t.items * 1e6 : 0.0,
+                              t.items > 0 ? floor.seconds / t.items * 1e6 : 0.0);
+                out << line;
+            }
         }
     }
 

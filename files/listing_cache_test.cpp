@@ -41,6 +41,8 @@ TEST(PatternTest, QuestionMarksTakeOneCharacterStarsAnyRunLettersEitherCase) {
         {"star then tail", "*plr.mek", "tbr00plr.mek", true},
         {"star takes a run with the tail in it", "*plr.mek", "plr.mekplr.mek", true},
         {"star takes nothing", "*plr.mek", "plr.mek", true},
+        {"tail in the other case", "*PLR.MEK", "tbr00plr.mek", true},
+        {"name shorter than the tail", "*plr.mek", "lr.mek", false},
         {"tail missing", "*plr.mek", "tbr00plr.me", false},
         {"every file", "*.*", "README", true},
         {"every file, dotted", "*.*", "a.b.c", true},

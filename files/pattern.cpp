@@ -9,6 +9,17 @@ namespace qvn::files {
 
 bool matches_pattern(std::string_view pattern, std::string_view name) {
     if (pattern == "*.*") pattern = "*";
+    // A star before plain characters ("*plr.mek", "*") asks only how the name ends: the
+    // listings of every last-game file take this test for each name of the folder.
+    if (!pattern.empty() && pattern.front() == '*' &&
+        pattern.find_first_of("?*", 1) == std::string_view::npos) {
+        const std::string_view end = pattern.substr(1);
+        return name.size() >= end.size() &&
+               std::equal(end.begin(), end.end(),
+                          name.end() - static_cast<std::ptrdiff_t>(end.size()), [](char a, char b) {
+                              return toolkit::ascii_lower(a) == toolkit::ascii_lower(b);
+                          });
+    }
     // Greedy with one step back: on a mismatch, the last "*" takes one character more.
     std::size_t p = 0;
     std::size_t n = 0;

@@ -11,8 +11,12 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "files/path.h"
 #include "files/pattern.h"
@@ -24,6 +28,41 @@ namespace {
 
 unsigned char fold(char c) {
     return static_cast<unsigned char>(toolkit::ascii_lower(c));
+}
+
+// The order of less_ignoring_case, with each name folded once instead of at every
+// comparison: a listing of a big folder spent most of its time folding. Most comparisons
+// are settled by the first eight folded bytes, held as one number.
+void sort_ignoring_case(std::vector<std::string>& names) {
+    struct Key {
+        std::uint64_t head;  // the first eight folded bytes, big end first, 0 past the end
+        std::uint32_t index;
+    };
+    std::vector<std::string> folded(names.size());
+    std::vector<Key> keys(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string& f = folded[i];
+        f = names[i];
+        std::uint64_t head = 0;
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            f[k] = toolkit::ascii_lower(f[k]);
+            if (k < 8) head |= std::uint64_t{static_cast<unsigned char>(f[k])} << (56 - 8 * k);
+        }
+        keys[i] = {head, static_cast<std::uint32_t>(i)};
+    }
+    // Folded bytes first, then, for names that differ in case only, the bytes themselves:
+    // both compare as unsigned, as strings do. A name holds no zero byte, so equal heads
+    // mean equal first eight bytes.
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        if (a.head != b.head) return a.head < b.head;
+        const int c = folded[a.index].compare(folded[b.index]);
+        return c != 0 ? c < 0 : names[a.index] < names[b.index];
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const Key& k : keys)
+        sorted.push_back(std::move(names[k.index]));
+    names = std::move(sorted);
 }
 
 // Closes a directory stream on every way out.
@@ -75,7 +114,7 @@ Result<std::vector<std::string>> list_where(const std::string& folder,
         if (keep(st.st_mode)) names.emplace_back(name);
     });
     if (!read) return errno_failure();
-    std::sort(names.begin(), names.end(), less_ignoring_case);
+    sort_ignoring_case(names);
     return names;
 }
 

@@ -87,15 +87,16 @@ void forget_held(RecordState& state) {
 }
 
 std::string mech_name(std::span<const std::uint8_t> tail) {
-    std::string reversed;
-    for (std::size_t i = tail.size(); i-- > 0;) {
-        const std::uint8_t c = tail[i];
-        if (c >= 32 && c <= 126 && reversed.size() < kNameLimit) {
-            reversed.push_back(static_cast<char>(c));
-        }
-        if (c >= 127 || (c < 32 && !reversed.empty())) break;
-    }
-    return {reversed.rbegin(), reversed.rend()};
+    // Past the trailing bytes below 32, the run of characters 32 to 126 that ends there.
+    std::size_t end = tail.size();
+    while (end > 0 && tail[end - 1] < 32)
+        --end;
+    std::size_t start = end;
+    while (start > 0 && tail[start - 1] >= 32 && tail[start - 1] <= 126)
+        --start;
+    start = std::max(start, end - std::min(end - start, kNameLimit));
+    return {tail.begin() + static_cast<std::ptrdiff_t>(start),
+            tail.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
 }  // namespace qvn::record

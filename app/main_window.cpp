@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "app/tell.h"
 #include "files/naming.h"
@@ -97,10 +99,8 @@ void MainWindow::chassis_Click(int chassisnum) {
 void MainWindow::fill_list() {
     FormMain& f = formmain;
     listed_ = f.File1.entries();
-    const int count = f.File1.list_count();
-    for (int listpos = 0; listpos < count; ++listpos) {
-        f.File1.set_list_index(listpos);
-        record_.listfile = f.File1.filename();
+    for (const std::string& name : *listed_) {
+        record_.listfile = name;
         if (liststyle == ListStyle::FileName) {
             f.List1.add_item(record_.listfile);
         } else {
@@ -108,6 +108,8 @@ void MainWindow::fill_list() {
             f.List1.add_item(record_.foundname);
         }
     }
+    // The walk leaves File1 on its last entry, as selecting each in turn did.
+    if (!listed_->empty()) f.File1.set_list_index(static_cast<int>(listed_->size()) - 1);
 }
 
 void MainWindow::clear_list() {
@@ -192,13 +194,20 @@ void MainWindow::getbuttons() {
     f.fileenemy.refresh();
     follow_listing();
     files::FileList& listing = listsource == ListSource::My ? f.filemy : f.fileenemy;
-    const int count = listing.list_count();
-    for (int listpos = 0; listpos < count; ++listpos) {
-        listing.set_list_index(listpos);
-        record_.listfile = listing.filename();
-        if (toolkit::CommandButton* b = f.chassisbutton(files::mekcode(record_.listfile))) {
-            b->set_enabled(true);
-        }
+    const std::vector<std::string>& names = listing.entries();
+    // The listing order keeps the names of one chassis together: each run of one code
+    // looks its button up once.
+    std::optional<std::string_view> code_before;
+    for (const std::string& name : names) {
+        const std::string_view code = files::mekcode(name);
+        if (code == code_before) continue;
+        code_before = code;
+        if (toolkit::CommandButton* b = f.chassisbutton(code)) b->set_enabled(true);
+    }
+    // Left on the last name, as the walk through the listing did.
+    if (!names.empty()) {
+        listing.set_list_index(static_cast<int>(names.size()) - 1);
+        record_.listfile = names.back();
     }
 }
 

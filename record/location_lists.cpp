@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "record/catalogue.h"
 
@@ -27,45 +28,84 @@ std::string_view entry_number(int n) {
 
 // Each entry is getitem's text with its number in front, written over the entry's old
 // text so that its storage serves again. The text goes straight from the catalogue into the
-// entry; a code in no row shows itemtext as it stands, which the entry then clears.
+// entry; a code in no row shows itemtext as it stands, which the entry then clears. With
+// codes, the codes behind the entries as they stand (or null when unknown): an entry of the
+// same code is already what it would be written as, and is left; codes ends as the codes
+// behind the new entries.
 void read_entries(RecordState& state, int first, int step, int count,
-                  std::vector<std::string>& entries, bool engine_test) {
+                  std::vector<std::string>& entries, bool engine_test,
+                  std::vector<int>* codes = nullptr) {
     state.itempos = first;
     entries.resize(static_cast<std::size_t>(count));
+    if (codes != nullptr) codes->resize(static_cast<std::size_t>(count), -1);
     for (int k = 0; k < count; ++k) {
         state.loopcounter = k;
+        const int code = image_byte(state.mekimage, state.itempos) * 256 +
+                         image_byte(state.mekimage, state.itempos - 1);
         const std::string* found = decode_item(state);
         const std::string& text = found != nullptr ? *found : state.itemtext;
         state.itempos += step;
         if (engine_test && std::string_view(text).starts_with("Engine")) state.xlengine = 1;
-        const std::string_view number = entry_number(k + 1);
-        // Sized once and copied into, which skips the general assign's overlap handling.
-        std::string& entry = entries[static_cast<std::size_t>(k)];
-        entry.resize(number.size() + text.size());
-        std::memcpy(entry.data(), number.data(), number.size());
-        std::memcpy(entry.data() + number.size(), text.data(), text.size());
+        const bool same =
+            codes != nullptr && found != nullptr && (*codes)[static_cast<std::size_t>(k)] == code;
+        if (!same) {
+            if (codes != nullptr) (*codes)[static_cast<std::size_t>(k)] = found ? code : -1;
+            const std::string_view number = entry_number(k + 1);
+            // Sized once and copied into, which skips the general assign's overlap handling.
+            std::string& entry = entries[static_cast<std::size_t>(k)];
+            entry.resize(number.size() + text.size());
+            std::memcpy(entry.data(), number.data(), number.size());
+            std::memcpy(entry.data() + number.size(), text.data(), text.size());
+        }
         state.itemtext.clear();
     }
     state.loopcounter = count;
 }
 
-void read_weapons(RecordState& state, std::vector<std::string>& weapons) {
+// The codes behind list as the list procedures last wrote it, or null when it has been
+// changed since; read_entries then writes them afresh.
+std::vector<int>* listed_codes(RecordState::ListedCodes& listed, const toolkit::ListBox& list) {
+    if (listed.mark != list.entries_mark()) listed.codes.clear();
+    return &listed.codes;
+}
+
+void read_weapons(RecordState& state, std::vector<std::string>& weapons,
+                  std::vector<int>* codes = nullptr) {
     const int wepcount = image_byte(state.mekimage, mekfile::wepcount);
-    read_entries(state, mekfile::entries + 1, mekfile::entry_size, wepcount, weapons, false);
+    read_entries(state, mekfile::entries + 1, mekfile::entry_size, wepcount, weapons, false, codes);
 }
 
 // The ammunition entries follow the weapon entries.
-void read_ammo(RecordState& state, std::vector<std::string>& ammo) {
+void read_ammo(RecordState& state, std::vector<std::string>& ammo,
+               std::vector<int>* codes = nullptr) {
     const int wepcount = image_byte(state.mekimage, mekfile::wepcount);
     const int ammocount = image_byte(state.mekimage, mekfile::ammocount);
     read_entries(state, mekfile::entries + 1 + mekfile::entry_size * wepcount, mekfile::entry_size,
-                 ammocount, ammo, false);
+                 ammocount, ammo, false, codes);
+}
+
+void location_entries(RecordState& state, Location location, std::vector<std::string>& entries,
+                      std::vector<int>* codes) {
+    const int block = block_start(location);
+    const bool engine_test = location == Location::rtorso || location == Location::ltorso;
+    const int count = image_byte(state.mekimage, block + mekfile::critcount);
+    read_entries(state, block + mekfile::crits + 1, 2, count, entries, engine_test, codes);
+}
+
+// Rewrites list by fill, given the codes behind its entries, and keeps the mark it then has.
+template <class Fill>
+void rewrite_listed(RecordState::ListedCodes& listed, toolkit::ListBox& list, Fill&& fill) {
+    std::vector<int>* codes = listed_codes(listed, list);
+    list.rewrite_entries([&](std::vector<std::string>& entries) { fill(entries, codes); });
+    listed.mark = list.entries_mark();
 }
 
 void fill_location(RecordState& state, SheetControls& sheet, Location location) {
-    critical_list(sheet, location).rewrite_entries([&](std::vector<std::string>& entries) {
-        location_entries(state, location, entries);
-    });
+    rewrite_listed(state.listedcodes[static_cast<std::size_t>(location)],
+                   critical_list(sheet, location),
+                   [&](std::vector<std::string>& entries, std::vector<int>* codes) {
+                       location_entries(state, location, entries, codes);
+                   });
 }
 
 }  // namespace
@@ -77,10 +117,7 @@ std::vector<std::string> location_entries(RecordState& state, Location location)
 }
 
 void location_entries(RecordState& state, Location location, std::vector<std::string>& entries) {
-    const int block = block_start(location);
-    const bool engine_test = location == Location::rtorso || location == Location::ltorso;
-    const int count = image_byte(state.mekimage, block + mekfile::critcount);
-    read_entries(state, block + mekfile::crits + 1, 2, count, entries, engine_test);
+    location_entries(state, location, entries, nullptr);
 }
 
 WeaponEntries weapon_entries(RecordState& state) {
@@ -121,8 +158,13 @@ void getlleg(RecordState& s, SheetControls& c) {
 }
 
 void getweps(RecordState& state, SheetControls& sheet) {
-    sheet.List2.rewrite_entries([&](std::vector<std::string>& w) { read_weapons(state, w); });
-    sheet.List3.rewrite_entries([&](std::vector<std::string>& a) { read_ammo(state, a); });
+    rewrite_listed(state.listedcodes[kLocations.size()], sheet.List2,
+                   [&](std::vector<std::string>& w, std::vector<int>* codes) {
+                       read_weapons(state, w, codes);
+                   });
+    rewrite_listed(
+        state.listedcodes[kLocations.size() + 1], sheet.List3,
+        [&](std::vector<std::string>& a, std::vector<int>* codes) { read_ammo(state, a, codes); });
 }
 
 }  // namespace qvn::record

@@ -35,6 +35,16 @@ struct RecordState {
     };
     std::unordered_map<std::string, HeldFile> held;
 
+    // For each list of the sheet (the eight locations, then the weapons and the ammunition),
+    // the item code behind each entry as the list procedures last wrote it, -1 where no row
+    // gave the text, and the list's mark just after: while the list still bears that mark,
+    // an entry whose code comes again is left as it stands.
+    struct ListedCodes {
+        std::uint64_t mark = 0;
+        std::vector<int> codes;
+    };
+    std::array<ListedCodes, 10> listedcodes{};
+
     int itempos = 0;
     std::string itemtext;
     double rackcount = 0;

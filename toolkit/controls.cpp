@@ -2,6 +2,7 @@
 #include "toolkit/controls.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace qvn::toolkit {
 
@@ -45,13 +46,21 @@ void ListControl::seal_design() {
     design_index_ = index_;
 }
 
+void ListControl::touch_entries() {
+    // One count for every list, wherever it was made.
+    static std::atomic<std::uint64_t> marks{0};
+    entries_mark_ = marks.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void ListControl::restore_design() {
+    touch_entries();
     entries_ = design_entries_;
     index_ = design_index_;
     Control::restore_design();
 }
 
 void ListControl::replace_entries(std::vector<std::string> entries) {
+    touch_entries();
     entries_ = std::move(entries);
     index_ = -1;
     changed();

@@ -2,6 +2,7 @@
 // program uses and nothing more. Events are plain callbacks that the program wires once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,9 +72,13 @@ public:
     ListControl(Form& form, Control* container, ControlKind kind, std::string name)
         : Control(form, container, kind, std::move(name)) {
         set_backcolor(kWhite);
+        touch_entries();
     }
 
     int list_count() const { return static_cast<int>(entries_.size()); }
+    // Changes with every change that may touch the entries, and no two lists ever share
+    // one: a list still under the mark that its last writer saw holds what it wrote.
+    std::uint64_t entries_mark() const { return entries_mark_; }
     const std::vector<std::string>& entries() const { return entries_; }
     // The entry at i, or the empty text outside the list.
     std::string list(int i) const;
@@ -98,10 +103,16 @@ protected:
     // After mutable_entries() was written over: the selection goes, as with replace_entries.
     void entries_rewritten();
     void set_index_quietly(int index);
-    std::vector<std::string>& mutable_entries() { return entries_; }
+    std::vector<std::string>& mutable_entries() {
+        touch_entries();
+        return entries_;
+    }
 
 private:
+    void touch_entries();
+
     std::vector<std::string> entries_;
+    std::uint64_t entries_mark_ = 0;
     int index_ = -1;
     std::vector<std::string> design_entries_;
     int design_index_ = -1;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,56 @@ TEST(SheetListsTest, EachLocationFillsItsOwnList) {
                     << list.name() << " touched by " << static_cast<int>(location);
             }
         }
+    }
+}
+
+// A list refilled for the next mech keeps its entries of the same codes; every other entry,
+// and a list another hand has changed meanwhile, shows the new mech's.
+TEST(SheetListsTest, ARefilledListShowsTheNextMechWhateverItHeldBefore) {
+    TestSheet t;
+    const auto load = [&t](const char* description) {
+        readmek(t.state, mkmek::mek_bytes(description));
+        gethead(t.state, t.sheet);
+        getweps(t.state, t.sheet);
+    };
+    load("crits head 5700 5750 5800\nweapon 1101\nammo 11101");
+    EXPECT_EQ(t.sheet.Headlist.entries(), Entries({"1 - Sensors", "2 - Cockpit", "3 - Gyro"}));
+
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+    } ways[] = {
+        {"nothing", [] {}},
+        {"an entry written over",
+         [&t] {
+             t.sheet.Headlist.rewrite_entries([](Entries& e) { e.at(0) = "other"; });
+             t.sheet.List2.rewrite_entries([](Entries& e) { e.at(0) = "other"; });
+         }},
+        {"the lists emptied",
+         [&t] {
+             t.sheet.Headlist.clear();
+             t.sheet.List2.clear();
+         }},
+        {"an entry added",
+         [&t] {
+             t.sheet.Headlist.add_item("other");
+             t.sheet.List2.add_item("other");
+         }},
+    };
+    for (const auto& w : ways) {
+        load("crits head 5700 5750 5800\nweapon 1101\nammo 11101");
+        w.meanwhile();
+        load("crits head 5700 5900 5800 5750\nweapon 1101\nammo 11101 11102");
+        EXPECT_EQ(t.sheet.Headlist.entries(),
+                  Entries({"1 - Sensors", "2 - Life Support", "3 - Gyro", "4 - Cockpit"}))
+            << w.name;
+        EXPECT_EQ(t.sheet.List2.entries(), Entries({"1 - Gauss Rifle #1"})) << w.name;
+        EXPECT_EQ(t.sheet.List3.entries(),
+                  Entries({"1 - Gauss Rifle Ammo #1", "2 - Gauss Rifle Ammo #2"}))
+            << w.name;
+        load("crits head 5700\nweapon 1102");
+        EXPECT_EQ(t.sheet.Headlist.entries(), Entries({"1 - Sensors"})) << w.name;
+        EXPECT_EQ(t.sheet.List2.entries(), Entries({"1 - Gauss Rifle #2"})) << w.name;
     }
 }
 

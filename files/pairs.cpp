@@ -1,6 +1,8 @@
 // A mech file and its notes file renamed as one pair; notes of no mech set aside.
 #include "files/pairs.h"
 
+#include <algorithm>
+
 #include "files/naming.h"
 #include "files/path.h"
 #include "toolkit/ascii.h"
@@ -28,20 +30,36 @@ bool ends_with(std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
+// end in lower case, s in any.
+bool ends_with_folded(std::string_view s, std::string_view end) {
+    if (s.size() < end.size()) return false;
+    const std::string_view tail = s.substr(s.size() - end.size());
+    return std::equal(tail.begin(), tail.end(), end.begin(),
+                      [](char a, char b) { return toolkit::ascii_lower(a) == b; });
+}
+
 }  // namespace
+
+const std::string& FolderNames::folded(std::string_view name) const {
+    key_.assign(name);
+    for (char& c : key_)
+        c = toolkit::ascii_lower(c);
+    return key_;
+}
 
 bool FolderNames::read(FileSystem& fs, const std::string& folder) {
     names_.clear();
     waiting_.clear();
     const auto listed = fs.list_files(folder, "*");
     if (!listed) return false;
+    names_.reserve(listed->size());
     for (const auto& name : *listed)
         names_.emplace(folded(name), name);
     return true;
 }
 
 const std::string* FolderNames::find(std::string_view name) const {
-    const std::string key = folded(name);
+    const std::string& key = folded(name);
     if (!waiting_.empty()) {
         if (const auto w = waiting_.find(key); w != waiting_.end()) return &w->second;
     }
@@ -50,16 +68,29 @@ const std::string* FolderNames::find(std::string_view name) const {
 }
 
 std::vector<std::string> FolderNames::all() const {
+    std::vector<const std::pair<const std::string, std::string>*> in_order;
+    in_order.reserve(names_.size());
+    for (const auto& entry : names_)
+        in_order.push_back(&entry);
+    std::sort(in_order.begin(), in_order.end(),
+              [](const auto* a, const auto* b) { return a->first < b->first; });
     std::vector<std::string> out;
-    out.reserve(names_.size());
-    for (const auto& [key, name] : names_)
-        out.push_back(name);
+    out.reserve(in_order.size());
+    for (const auto* entry : in_order)
+        out.push_back(entry->second);
     return out;
 }
 
 void FolderNames::renamed(const std::string& from, const std::string& to) {
-    names_.erase(folded(from));
-    names_[folded(to)] = to;
+    // The old name's place is taken by the new one: a run of renames allocates nothing.
+    auto node = names_.extract(folded(from));
+    if (node.empty()) {
+        names_.insert_or_assign(folded(to), to);
+    } else {
+        node.key() = folded(to);
+        node.mapped() = to;
+        if (auto put = names_.insert(std::move(node)); !put.inserted) put.position->second = to;
+    }
     if (waiting_.empty()) return;
     for (auto it = waiting_.begin(); it != waiting_.end();) {
         it = it->second == from ? waiting_.erase(it) : std::next(it);
@@ -71,7 +102,7 @@ void FolderNames::waiting(const std::string& notes, const std::string& pending) 
 }
 
 std::string notes_of(std::string_view mech) {
-    if (ends_with(folded(mech), ".xxx")) return mekstem(mech) + ".yyy";
+    if (ends_with_folded(mech, ".xxx")) return mekstem(mech) + ".yyy";
     return notes_name(mech);
 }
 

@@ -7,9 +7,9 @@
 // writes a notes file's text.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "files/file_system.h"
@@ -31,6 +31,14 @@ public:
     bool has(std::string_view name) const { return find(name) != nullptr; }
     // Every name, in ascending order, case ignored.
     std::vector<std::string> all() const;
+    // Whether any name passes test, asked in no order.
+    template <class Test>
+    bool any_of(Test test) const {
+        for (const auto& [key, name] : names_) {
+            if (test(name)) return true;
+        }
+        return false;
+    }
 
     void renamed(const std::string& from, const std::string& to);
     // The notes of the mech whose notes would be called notes wait under pending: the
@@ -40,8 +48,12 @@ public:
     bool any_waiting() const { return !waiting_.empty(); }
 
 private:
-    std::map<std::string, std::string> names_;    // folded name -> name on disk
-    std::map<std::string, std::string> waiting_;  // folded notes name -> pending name
+    // name folded, in a buffer kept between questions.
+    const std::string& folded(std::string_view name) const;
+
+    std::unordered_map<std::string, std::string> names_;    // folded name -> name on disk
+    std::unordered_map<std::string, std::string> waiting_;  // folded notes name -> pending name
+    mutable std::string key_;
 };
 
 // The notes of a mech file: the stem & ".fil", or & ".yyy" beside a move's ".xxx".

@@ -210,6 +210,16 @@ FileStamp stamp_of(const struct stat& st) {
             static_cast<std::int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
 }
 
+// The folder (as path_folder gives it, but for separators doubled before the name) and
+// the name of path, as views into it or into a constant.
+std::pair<std::string_view, std::string_view> split_path(std::string_view path) {
+    const auto last = path.find_last_of(kSeparator);
+    if (last == std::string_view::npos) return {".", path};
+    const std::string_view name = path.substr(last + 1);
+    if (last == 0) return {kRoot, name};
+    return {path.substr(0, last), name};
+}
+
 // The path of the file that path names in another letter case (the first in byte order
 // where there are several); empty when its folder holds none.
 std::string spelled_on_disk(const std::string& path) {
@@ -225,7 +235,7 @@ std::string spelled_on_disk(const std::string& path) {
 
 }  // namespace
 
-bool equal_ignoring_case(const std::string& a, const std::string& b) {
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [](char x, char y) { return fold(x) == fold(y); });
 }
@@ -267,10 +277,8 @@ FileKind PosixFileSystem::file_kind(const std::string& path) {
 }
 
 Status PosixFileSystem::rename(const std::string& from, const std::string& to) {
-    const std::string name = path_name(to);
-    const std::string folder = path_folder(to);
-    const std::string from_name = path_name(from);
-    const std::string from_folder = path_folder(from);
+    const auto [folder, name] = split_path(to);
+    const auto [from_folder, from_name] = split_path(from);
     // The usual call names the folder twice in one spelling; other spellings are compared
     // in their normal form.
     const bool from_here = from_folder == folder || path_normal(from_folder) == path_normal(folder);

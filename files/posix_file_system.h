@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "files/file_system.h"
@@ -96,7 +97,7 @@ private:
 };
 
 // True when a and b are equal with ASCII letters compared without case.
-bool equal_ignoring_case(const std::string& a, const std::string& b);
+bool equal_ignoring_case(std::string_view a, std::string_view b);
 // Ascending order with ASCII letters compared without case; equal names then by bytes.
 bool less_ignoring_case(const std::string& a, const std::string& b);
 

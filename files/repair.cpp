@@ -41,6 +41,14 @@ public:
 
     std::vector<std::string> run() {
         if (!names_.read(fs_, folder_)) return {};
+        // A folder that no work was stopped in, as at nearly every start, is looked
+        // through once.
+        const bool left = names_.any_of([](const std::string& name) {
+            std::string from, to;
+            return parse_pending(name, from, to) || own_name(name, "usr.xxx") ||
+                   own_name(name, "usr.yyy");
+        });
+        if (!left) return {};
         const RenameRun renames(fs_);
         for (const auto& name : names_.all()) {
             std::string from, to;

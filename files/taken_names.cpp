@@ -4,7 +4,6 @@
 #include <dirent.h>
 
 #include <cerrno>
-#include <string_view>
 
 #include "files/path.h"
 #include "toolkit/ascii.h"
@@ -13,13 +12,6 @@ namespace qvn::files {
 
 namespace {
 
-std::string folded(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        c = toolkit::ascii_lower(c);
-    return out;
-}
-
 TakenNames::Kind kind_of(unsigned char type) {
     if (type == DT_REG) return TakenNames::Kind::File;
     return type == DT_DIR ? TakenNames::Kind::Folder : TakenNames::Kind::Unknown;
@@ -27,9 +19,16 @@ TakenNames::Kind kind_of(unsigned char type) {
 
 }  // namespace
 
-const std::string& TakenNames::normal(const std::string& folder) {
+const std::string& TakenNames::folded(std::string_view name) {
+    key_.assign(name);
+    for (char& c : key_)
+        c = toolkit::ascii_lower(c);
+    return key_;
+}
+
+const std::string& TakenNames::normal(std::string_view folder) {
     if (asked_.empty() || folder != asked_) {
-        asked_ = folder;
+        asked_.assign(folder);
         asked_normal_ = path_normal(folder);
     }
     return asked_normal_;
@@ -64,7 +63,7 @@ bool TakenNames::hold(const std::string& normal, bool again) {
         if (entry == nullptr) break;
         const std::string_view name = entry->d_name;
         if (name == "." || name == "..") continue;
-        spellings_[folded(name)].push_back({std::string(name), kind_of(entry->d_type)});
+        spellings_.emplace(folded(name), Entry{std::string(name), kind_of(entry->d_type)});
     }
     const int e = errno;
     ::closedir(dir);
@@ -76,27 +75,26 @@ bool TakenNames::hold(const std::string& normal, bool again) {
     return true;
 }
 
-const TakenNames::Entry* TakenNames::holder(const std::string& name, const std::string* own) const {
-    const auto it = spellings_.find(folded(name));
-    if (it == spellings_.end()) return nullptr;
-    for (const auto& entry : it->second) {
-        if (own == nullptr || entry.name != *own) return &entry;
+const TakenNames::Entry* TakenNames::holder(std::string_view name, const std::string_view* own) {
+    const auto [first, last] = spellings_.equal_range(folded(name));
+    for (auto it = first; it != last; ++it) {
+        if (own == nullptr || it->second.name != *own) return &it->second;
     }
     return nullptr;
 }
 
-Result<bool> TakenNames::taken(const std::string& folder, const std::string& name,
-                               const std::string* own) {
+Result<bool> TakenNames::taken(std::string_view folder, std::string_view name,
+                               const std::string_view* own) {
     const std::string& at = normal(folder);
     if (!trusted(at) && !hold(at, false)) return errno_failure();
     if (holder(name, own) == nullptr) return false;
     // Before a name is refused, its holders are looked up: when all have gone since, the
     // folder changed, and it is read afresh.
-    const auto it = spellings_.find(folded(name));
-    for (const auto& entry : it->second) {
+    const auto [first, last] = spellings_.equal_range(folded(name));
+    for (auto it = first; it != last; ++it) {
         struct stat st {};
-        if ((own == nullptr || entry.name != *own) &&
-            ::lstat(path_join(at, entry.name).c_str(), &st) == 0) {
+        if ((own == nullptr || it->second.name != *own) &&
+            ::lstat(path_join(at, it->second.name).c_str(), &st) == 0) {
             return true;
         }
     }
@@ -104,28 +102,39 @@ Result<bool> TakenNames::taken(const std::string& folder, const std::string& nam
     return holder(name, own) != nullptr;
 }
 
-TakenNames::Kind TakenNames::kind(const std::string& folder, const std::string& name) {
+TakenNames::Kind TakenNames::kind(std::string_view folder, std::string_view name) {
     if (!trusted(normal(folder))) return Kind::Unknown;
-    const auto it = spellings_.find(folded(name));
-    if (it == spellings_.end()) return Kind::Unknown;
-    for (const auto& entry : it->second) {
-        if (entry.name == name) return entry.kind;
+    const auto [first, last] = spellings_.equal_range(folded(name));
+    for (auto it = first; it != last; ++it) {
+        if (it->second.name == name) return it->second.kind;
     }
     return Kind::Unknown;
 }
 
-void TakenNames::renamed(const std::string& folder, const std::string& from_name, bool from_here,
-                         const std::string& to_name, Kind kind) {
+void TakenNames::renamed(std::string_view folder, std::string_view from_name, bool from_here,
+                         std::string_view to_name, Kind kind) {
     const std::string& at = normal(folder);
     if (!held_ || at != folder_) return;
+    // The old entry's place in the set is taken by the new one, so that a run of renames
+    // allocates nothing it need not.
+    Spellings::node_type node;
     if (from_here) {
-        const auto it = spellings_.find(folded(from_name));
-        if (it != spellings_.end()) {
-            std::erase_if(it->second, [&](const Entry& e) { return e.name == from_name; });
-            if (it->second.empty()) spellings_.erase(it);
+        const auto [first, last] = spellings_.equal_range(folded(from_name));
+        for (auto it = first; it != last; ++it) {
+            if (it->second.name == from_name) {
+                node = spellings_.extract(it);
+                break;
+            }
         }
     }
-    spellings_[folded(to_name)].push_back({to_name, kind});
+    if (node.empty()) {
+        spellings_.emplace(folded(to_name), Entry{std::string(to_name), kind});
+    } else {
+        node.key() = folded(to_name);
+        node.mapped().name.assign(to_name);
+        node.mapped().kind = kind;
+        spellings_.insert(std::move(node));
+    }
     if (checked_in_run_) {
         // The run keeps the names; its end reads them again.
         renamed_in_run_ = true;

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "files/result.h"
 
@@ -30,15 +30,15 @@ public:
     // Whether an entry of folder other than own (the old name of a rename within the
     // folder, or nullptr) bears name in any letter case. Fails when the folder can't be
     // read.
-    Result<bool> taken(const std::string& folder, const std::string& name, const std::string* own);
+    Result<bool> taken(std::string_view folder, std::string_view name, const std::string_view* own);
     // What the entry name of folder is, when a question of this run has found the names
     // held still right; Unknown otherwise (the caller asks the disk).
-    Kind kind(const std::string& folder, const std::string& name);
+    Kind kind(std::string_view folder, std::string_view name);
     // After a rename of ours into folder: to_name is there now, of kind (Unknown when
     // the file behind it was not seen as it stands, a link say), and, when the old name
     // stood in the same folder, from_name is gone.
-    void renamed(const std::string& folder, const std::string& from_name, bool from_here,
-                 const std::string& to_name, Kind kind);
+    void renamed(std::string_view folder, std::string_view from_name, bool from_here,
+                 std::string_view to_name, Kind kind);
     // Forgets what is held: the next question reads the folder.
     void forget() { held_ = false; }
 
@@ -51,15 +51,19 @@ private:
         std::string name;
         Kind kind;
     };
+    // By folded name, each spelling in the folder.
+    using Spellings = std::unordered_multimap<std::string, Entry>;
 
     // The folder as path_normal writes it, worked out once for the same spelling.
-    const std::string& normal(const std::string& folder);
+    const std::string& normal(std::string_view folder);
     // Reads the folder unless what is held is still what it holds; false when it can't
     // be read (errno tells why).
     bool hold(const std::string& normal, bool again);
     // Whether some entry bears name in any letter case, own left out; the first in
     // spelling when there are several.
-    const Entry* holder(const std::string& name, const std::string* own) const;
+    const Entry* holder(std::string_view name, const std::string_view* own);
+    // name with ASCII letters folded, in a buffer kept between questions.
+    const std::string& folded(std::string_view name);
     // Whether the names held are known right for normal now, without asking the disk.
     bool trusted(const std::string& normal) const {
         return held_ && checked_in_run_ && normal == folder_;
@@ -75,8 +79,8 @@ private:
     bool checked_in_run_ = false;
     // A rename of this run moved the folder's time past the stamp.
     bool renamed_in_run_ = false;
-    // By folded name, each spelling in the folder.
-    std::unordered_map<std::string, std::vector<Entry>> spellings_;
+    Spellings spellings_;
+    std::string key_;
 };
 
 }  // namespace qvn::files

@@ -20,6 +20,13 @@ bool matches_pattern(std::string_view pattern, std::string_view name) {
                               return toolkit::ascii_lower(a) == toolkit::ascii_lower(b);
                           });
     }
+    // Without a star, a name matches only at the pattern's length, character for character.
+    if (pattern.find('*') == std::string_view::npos) {
+        return name.size() == pattern.size() &&
+               std::equal(pattern.begin(), pattern.end(), name.begin(), [](char p, char c) {
+                   return p == '?' || toolkit::ascii_lower(p) == toolkit::ascii_lower(c);
+               });
+    }
     // Greedy with one step back: on a mismatch, the last "*" takes one character more.
     std::size_t p = 0;
     std::size_t n = 0;

@@ -142,6 +142,13 @@ const Catalog& catalog() {
     return c;
 }
 
+// The lookup of a decode, which runs for every entry of every list.
+inline const ItemRow* find_in(const Catalog& c, int code) {
+    if (code < 0 || static_cast<std::size_t>(code) >= c.row_of.size()) return nullptr;
+    const std::uint8_t r = c.row_of[static_cast<std::size_t>(code)];
+    return r == Catalog::kNone ? nullptr : &c.rows[r];
+}
+
 }  // namespace
 
 const std::vector<ItemRow>& itemcatalog() {
@@ -149,10 +156,7 @@ const std::vector<ItemRow>& itemcatalog() {
 }
 
 const ItemRow* find_item(int code) {
-    const Catalog& c = catalog();
-    if (code < 0 || static_cast<std::size_t>(code) >= c.row_of.size()) return nullptr;
-    const std::uint8_t r = c.row_of[static_cast<std::size_t>(code)];
-    return r == Catalog::kNone ? nullptr : &c.rows[r];
+    return find_in(catalog(), code);
 }
 
 std::string item_text(int code) {
@@ -187,7 +191,9 @@ const std::string* decode_item(RecordState& state) {
     const int high = image_byte(state.mekimage, state.itempos);
     const int code = high * 256 + low;
     const std::string* text = nullptr;
-    if (const ItemRow* row = find_item(code)) {
+    // Held here, so that the catalogue is reached without a call at every entry.
+    static const Catalog& c = catalog();
+    if (const ItemRow* row = find_in(c, code)) {
         if (row->heat_sink) {
             // Two heat-sink entries of the same code in a row mean double heat sinks.
             if (state.lastsink == code) state.doublesinks = 1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "toolkit/ascii.h"
+#include "toolkit/text.h"
 
 namespace qvn::record {
 
@@ -38,20 +39,20 @@ void getengine(RecordState& state) {
 void getarmor(const RecordState& state, SheetControls& sheet) {
     const ChassisRow* row = file_chassis(state.filecode);
     if (!row) return;
-    sheet.lha.set_caption(std::to_string(row->maxhead));
-    sheet.llta.set_caption(std::to_string(row->maxtorso));
-    sheet.lrta.set_caption(std::to_string(row->maxtorso));
-    sheet.lcta.set_caption(std::to_string(row->maxctorso));
-    sheet.llaa.set_caption(std::to_string(row->maxarm));
-    sheet.lraa.set_caption(std::to_string(row->maxarm));
-    sheet.llla.set_caption(std::to_string(row->maxleg));
-    sheet.lrla.set_caption(std::to_string(row->maxleg));
+    sheet.lha.set_caption(toolkit::whole_number(row->maxhead));
+    sheet.llta.set_caption(toolkit::whole_number(row->maxtorso));
+    sheet.lrta.set_caption(toolkit::whole_number(row->maxtorso));
+    sheet.lcta.set_caption(toolkit::whole_number(row->maxctorso));
+    sheet.llaa.set_caption(toolkit::whole_number(row->maxarm));
+    sheet.lraa.set_caption(toolkit::whole_number(row->maxarm));
+    sheet.llla.set_caption(toolkit::whole_number(row->maxleg));
+    sheet.lrla.set_caption(toolkit::whole_number(row->maxleg));
 }
 
 Verdict checkton(SheetControls& sheet, int curchassis) {
     if (curchassis < 0 || curchassis >= kChassisCount) return Verdict::Clean;
     const ChassisRow& row = chassistable[static_cast<std::size_t>(curchassis)];
-    sheet.maxtonlabel.set_caption(std::to_string(row.maxtons));
+    sheet.maxtonlabel.set_caption(toolkit::whole_number(row.maxtons));
     if (caption_number(sheet.tonlabel) > row.maxtons) {
         sheet.tonlabel.set_backcolor(kBrokenRuleColor);
         return Verdict::BrokeRule;

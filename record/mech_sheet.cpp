@@ -90,9 +90,9 @@ Verdict load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& f
         return verdict;
     }
 
-    sheet.jjlabel.set_caption(std::to_string(byte_at(state, mekfile::jumpjets)));
-    sheet.weplabel.set_caption(std::to_string(byte_at(state, mekfile::wepcount)));
-    sheet.ammolabel.set_caption(std::to_string(byte_at(state, mekfile::ammocount)));
+    sheet.jjlabel.set_caption(toolkit::whole_number(byte_at(state, mekfile::jumpjets)));
+    sheet.weplabel.set_caption(toolkit::whole_number(byte_at(state, mekfile::wepcount)));
+    sheet.ammolabel.set_caption(toolkit::whole_number(byte_at(state, mekfile::ammocount)));
     for (Location location : kLocations) {
         // "front" or "front/rear", each at most three digits.
         char text[8];
@@ -122,11 +122,11 @@ Verdict load_mech(RecordState& state, SheetControls& sheet, files::FileSystem& f
     const int heatsinks = byte_at(state, mekfile::heatsinks);
     sheet.hslabel.set_caption(state.doublesinks == 1 ? format_number(heatsinks / 2.0) + " (" +
                                                            std::to_string(heatsinks) + ")"
-                                                     : std::to_string(heatsinks));
+                                                     : toolkit::whole_number(heatsinks));
     const int engfactor = byte_at(state, mekfile::engfactor);
-    sheet.englabel.set_caption(std::to_string(chassistons * engfactor) +
+    sheet.englabel.set_caption(toolkit::whole_number(chassistons * engfactor) +
                                (state.xlengine == 1 ? "XL" : ""));
-    sheet.tonlabel.set_caption(std::to_string(byte_at(state, mekfile::tons)));
+    sheet.tonlabel.set_caption(toolkit::whole_number(byte_at(state, mekfile::tons)));
     // The totals of the critical slots alone: the weapon lists come after.
     sheet.racklabel.set_caption(format_number(state.rackshown));
     sheet.lrmlabel.set_caption(format_number(state.lrmshown));

@@ -1,6 +1,7 @@
 // Decimal numbers and colour values as text, with a point in every locale.
 #include "toolkit/text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -24,6 +25,18 @@ std::string format_number(double value) {
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     (void)ec;  // 15 digits, a sign, a point and an exponent always fit
     return std::string(buffer, end);
+}
+
+std::string whole_number(int value) {
+    constexpr int kMade = 1000;
+    static const auto texts = [] {
+        std::array<std::string, kMade> made;
+        for (int i = 0; i < kMade; ++i)
+            made[static_cast<std::size_t>(i)] = std::to_string(i);
+        return made;
+    }();
+    if (value < 0 || value >= kMade) return std::to_string(value);
+    return texts[static_cast<std::size_t>(value)];
 }
 
 std::string format_color(Color color) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "toolkit/clock.h"
 #include "toolkit/services.h"
 
@@ -32,6 +35,12 @@ TEST(TextTest, NumbersAreDecimalWithoutTrailingZeros) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(format_number(c.value), c.text) << c.value;
+}
+
+TEST(TextTest, WholeNumbersAreWrittenAsToStringWritesThemOnBothSidesOfTheMadeTexts) {
+    for (int value : {0, 7, 255, 999, 1000, 25500, -1, std::numeric_limits<int>::min(),
+                      std::numeric_limits<int>::max()})
+        EXPECT_EQ(whole_number(value), std::to_string(value)) << value;
 }
 
 TEST(TextTest, ColoursAreSixUpperCaseHexDigits) {

@@ -57,7 +57,13 @@ void loadnotes(FileSystem& fs, const std::string& mekfolder, const std::string& 
             const void* nul = std::memchr(text, 0, r.size());
             std::size_t length =
                 nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : r.size();
-            // The blanks that fill the record are no part of the notes.
+            // The blanks that fill the record are no part of the notes. A short note leaves
+            // most of the record blank: passed over eight bytes at a time.
+            constexpr std::uint64_t kEightBlanks = 0x2020202020202020;
+            for (std::uint64_t word = 0; length >= sizeof word; length -= sizeof word) {
+                std::memcpy(&word, text + length - sizeof word, sizeof word);
+                if (word != kEightBlanks) break;
+            }
             while (length > 0 && text[length - 1] == ' ')
                 --length;
             shown = ansi_to_utf8(std::string_view(text, length));

@@ -59,8 +59,8 @@ private:
     // Reads the folder unless what is held is still what it holds; false when it can't
     // be read (errno tells why).
     bool hold(const std::string& normal, bool again);
-    // Whether some entry bears name in any letter case, own left out; the first in
-    // spelling when there are several.
+    // An entry that bears name in any letter case, own left out (any one of several);
+    // nullptr when there is none.
     const Entry* holder(std::string_view name, const std::string_view* own);
     // name with ASCII letters folded, in a buffer kept between questions.
     const std::string& folded(std::string_view name);

@@ -114,10 +114,9 @@ void BM_StartClosingNumbers(benchmark::State& state) {
     items(state, static_cast<std::int64_t>(w.files().own.size()));
 }
 
-// The floor: the folder listed, each own mech file read, and the same renames, bare.
-void BM_StartClosingNumbers_Floor(benchmark::State& state) {
-    World& w = world(Kind::Closing, files_in(state));
-    const std::vector<World::Rename> closing = w.closing_renames();
+// A start's floor over closing: the folder listed, each own mech file read, and the
+// renames of closing, bare; each pass is undone untimed.
+void start_floor(benchmark::State& state, World& w, const std::vector<World::Rename>& closing) {
     const std::vector<World::Rename> back = w.opening_renames();
     for (auto _ : state) {
         benchmark::DoNotOptimize(list_folder(w.mekfolder()));
@@ -129,6 +128,12 @@ void BM_StartClosingNumbers_Floor(benchmark::State& state) {
         state.ResumeTiming();
     }
     items(state, static_cast<std::int64_t>(w.files().own.size()));
+}
+
+// The floor: the folder listed, each own mech file read, and the same renames, bare.
+void BM_StartClosingNumbers_Floor(benchmark::State& state) {
+    World& w = world(Kind::Closing, files_in(state));
+    start_floor(state, w, w.closing_renames());
 }
 
 // The renames of closing, each mech with its notes moved as the program moves a pair:
@@ -154,18 +159,7 @@ std::vector<World::Rename> pair_renames(const World& w) {
 // and three bare renames for each mech with notes.
 void BM_StartClosingNumbers_FloorPairs(benchmark::State& state) {
     World& w = world(Kind::Closing, files_in(state));
-    const std::vector<World::Rename> closing = pair_renames(w);
-    const std::vector<World::Rename> back = w.opening_renames();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(list_folder(w.mekfolder()));
-        for (const std::string& name : w.files().own)
-            benchmark::DoNotOptimize(read_file(w.path(name)));
-        renames(state, closing);
-        state.PauseTiming();
-        renames(state, back);
-        state.ResumeTiming();
-    }
-    items(state, static_cast<std::int64_t>(w.files().own.size()));
+    start_floor(state, w, pair_renames(w));
 }
 
 // Start-up on a folder already in order: it must touch nothing.

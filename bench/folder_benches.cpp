@@ -79,6 +79,13 @@ int files_in(benchmark::State& state) {
     return static_cast<int>(state.range(0));
 }
 
+// The floor's reading: the folder listed once, each of names opened, read whole and closed.
+void list_and_read(const World& w, const std::vector<std::string>& names) {
+    benchmark::DoNotOptimize(list_folder(w.mekfolder()));
+    for (const std::string& name : names)
+        benchmark::DoNotOptimize(read_file(w.path(name)));
+}
+
 void renames(benchmark::State& state, const std::vector<World::Rename>& list) {
     for (const World::Rename& r : list) {
         if (!bare_rename(r.from, r.to)) {
@@ -119,9 +126,7 @@ void BM_StartClosingNumbers(benchmark::State& state) {
 void start_floor(benchmark::State& state, World& w, const std::vector<World::Rename>& closing) {
     const std::vector<World::Rename> back = w.opening_renames();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(list_folder(w.mekfolder()));
-        for (const std::string& name : w.files().own)
-            benchmark::DoNotOptimize(read_file(w.path(name)));
+        list_and_read(w, w.files().own);
         renames(state, closing);
         state.PauseTiming();
         renames(state, back);
@@ -182,9 +187,7 @@ void BM_StartSettled(benchmark::State& state) {
 void BM_StartSettled_Floor(benchmark::State& state) {
     World& w = world(Kind::Settled, files_in(state));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(list_folder(w.mekfolder()));
-        for (const std::string& name : w.files().own)
-            benchmark::DoNotOptimize(read_file(w.path(name)));
+        list_and_read(w, w.files().own);
     }
     items(state, static_cast<std::int64_t>(w.files().own.size()));
 }
@@ -211,9 +214,7 @@ void BM_ScanPass(benchmark::State& state) {
 void BM_ScanPass_Floor(benchmark::State& state) {
     World& w = world(Kind::Scan, files_in(state));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(list_folder(w.mekfolder()));
-        for (const std::string& name : w.files().last_game)
-            benchmark::DoNotOptimize(read_file(w.path(name)));
+        list_and_read(w, w.files().last_game);
     }
     items(state, static_cast<std::int64_t>(w.files().last_game.size()));
 }
@@ -271,9 +272,7 @@ void BM_ListByMechName(benchmark::State& state) {
 void BM_ListByMechName_Floor(benchmark::State& state) {
     World& w = world(Kind::Select, files_in(state));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(list_folder(w.mekfolder()));
-        for (const std::string& name : w.files().own)
-            benchmark::DoNotOptimize(read_file(w.path(name)));
+        list_and_read(w, w.files().own);
     }
     items(state, static_cast<std::int64_t>(w.files().own.size()));
 }

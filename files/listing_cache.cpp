@@ -18,13 +18,6 @@ bool folded_before(std::string_view name, std::string_view prefix) {
                                         [&](char a, char b) { return key(a) < key(b); });
 }
 
-bool starts_folded(std::string_view name, std::string_view prefix) {
-    return name.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), name.begin(), [](char a, char b) {
-               return toolkit::ascii_lower(a) == toolkit::ascii_lower(b);
-           });
-}
-
 }  // namespace
 
 Result<std::vector<std::string>> ListingCache::list_files(const std::string& folder,
@@ -48,7 +41,7 @@ Result<std::vector<std::string>> ListingCache::list_files(const std::string& fol
         names_.begin(), names_.end(), prefix,
         [](const std::string& name, std::string_view p) { return folded_before(name, p); });
     std::vector<std::string> matching;
-    for (; it != names_.end() && starts_folded(*it, prefix); ++it) {
+    for (; it != names_.end() && toolkit::starts_with_ignoring_case(*it, prefix); ++it) {
         if (matches_pattern(pattern, *it)) matching.push_back(*it);
     }
     return matching;

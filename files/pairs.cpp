@@ -26,18 +26,6 @@ std::string folded(std::string_view name) {
     return out;
 }
 
-bool ends_with(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
-// end in lower case, s in any.
-bool ends_with_folded(std::string_view s, std::string_view end) {
-    if (s.size() < end.size()) return false;
-    const std::string_view tail = s.substr(s.size() - end.size());
-    return std::equal(tail.begin(), tail.end(), end.begin(),
-                      [](char a, char b) { return toolkit::ascii_lower(a) == b; });
-}
-
 }  // namespace
 
 const std::string& FolderNames::folded(std::string_view name) const {
@@ -102,7 +90,7 @@ void FolderNames::waiting(const std::string& notes, const std::string& pending) 
 }
 
 std::string notes_of(std::string_view mech) {
-    if (ends_with_folded(mech, ".xxx")) return mekstem(mech) + ".yyy";
+    if (toolkit::ends_with_ignoring_case(mech, ".xxx")) return mekstem(mech) + ".yyy";
     return notes_name(mech);
 }
 
@@ -113,7 +101,7 @@ std::string pending_notes(std::string_view mech_from, std::string_view mech_to) 
 
 bool parse_pending(std::string_view name, std::string& mech_from, std::string& mech_to) {
     constexpr std::size_t kLength = 2 * kMechNameLength + 1 + kPendingEnd.size();
-    if (name.size() != kLength || !ends_with(name, kPendingEnd)) return false;
+    if (name.size() != kLength || !name.ends_with(kPendingEnd)) return false;
     if (name.substr(kMechNameLength, kPendingMark.size()) != kPendingMark) return false;
     mech_from = std::string(name.substr(0, kMechNameLength));
     mech_to = std::string(name.substr(kMechNameLength + kPendingMark.size(), kMechNameLength));
@@ -124,7 +112,7 @@ bool is_set_aside(std::string_view name) {
     const std::string f = folded(name);
     return f.size() > kStemLength + kAsideMark.size() &&
            std::string_view(f).substr(kStemLength, kAsideMark.size()) == kAsideMark &&
-           ends_with(f, kNotesExt);
+           std::string_view(f).ends_with(kNotesExt);
 }
 
 std::string set_aside(FileSystem& fs, const std::string& folder, FolderNames& names,

@@ -13,12 +13,7 @@ bool matches_pattern(std::string_view pattern, std::string_view name) {
     // listings of every last-game file take this test for each name of the folder.
     if (!pattern.empty() && pattern.front() == '*' &&
         pattern.find_first_of("?*", 1) == std::string_view::npos) {
-        const std::string_view end = pattern.substr(1);
-        return name.size() >= end.size() &&
-               std::equal(end.begin(), end.end(),
-                          name.end() - static_cast<std::ptrdiff_t>(end.size()), [](char a, char b) {
-                              return toolkit::ascii_lower(a) == toolkit::ascii_lower(b);
-                          });
+        return toolkit::ends_with_ignoring_case(name, pattern.substr(1));
     }
     // Without a star, a name matches only at the pattern's length, character for character.
     if (pattern.find('*') == std::string_view::npos) {

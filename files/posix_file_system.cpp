@@ -228,23 +228,20 @@ std::string spelled_on_disk(const std::string& path) {
     if (!dir.ok()) return {};
     std::string found;
     dir.each([&](const char* entry, unsigned char) {
-        if (equal_ignoring_case(entry, name) && (found.empty() || entry < found)) found = entry;
+        if (toolkit::equal_ignoring_case(entry, name) && (found.empty() || entry < found)) {
+            found = entry;
+        }
     });
     return found.empty() ? found : path_join(path_folder(path), found);
 }
 
 }  // namespace
 
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return fold(x) == fold(y); });
-}
-
 bool less_ignoring_case(const std::string& a, const std::string& b) {
     const auto folded = std::lexicographical_compare(
         a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return fold(x) < fold(y); });
     if (folded) return true;
-    if (!equal_ignoring_case(a, b)) return false;
+    if (!toolkit::equal_ignoring_case(a, b)) return false;
     return a < b;  // names differing in case only: a stable order all the same
 }
 
@@ -305,7 +302,7 @@ Status PosixFileSystem::rename(const std::string& from, const std::string& to) {
     if (own_name) return {};  // nothing to do
     if (name.empty()) return std::errc::invalid_argument;
     // A rename that changes only the letter case of a name finds its own entry there.
-    const bool case_only = from_here && equal_ignoring_case(from_name, name);
+    const bool case_only = from_here && toolkit::equal_ignoring_case(from_name, name);
 
     // The new name must not be taken in any letter case, unless by the file itself.
     const auto taken = names_.taken(folder, name, from_here ? &from_name : nullptr);

@@ -96,8 +96,6 @@ private:
     std::error_code last_error_;
 };
 
-// True when a and b are equal with ASCII letters compared without case.
-bool equal_ignoring_case(std::string_view a, std::string_view b);
 // Ascending order with ASCII letters compared without case; equal names then by bytes.
 bool less_ignoring_case(const std::string& a, const std::string& b);
 

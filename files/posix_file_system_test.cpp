@@ -10,6 +10,7 @@
 
 #include "files/path.h"
 #include "test_support/test_folder.h"
+#include "toolkit/ascii.h"
 
 namespace qvn::files {
 namespace {
@@ -468,9 +469,9 @@ TEST_P(PosixFileSystemTest, CurrentAndProgramFolder) {
 }
 
 TEST(CaseBlindOrder, ComparesAsciiLettersWithoutCase) {
-    EXPECT_TRUE(equal_ignoring_case("Nva03USR.mek", "nva03usr.MEK"));
-    EXPECT_FALSE(equal_ignoring_case("nva03usr.mek", "nva03usr.me"));
-    EXPECT_FALSE(equal_ignoring_case("\xC9", "\xE9")) << "only ASCII letters fold";
+    EXPECT_TRUE(qvn::toolkit::equal_ignoring_case("Nva03USR.mek", "nva03usr.MEK"));
+    EXPECT_FALSE(qvn::toolkit::equal_ignoring_case("nva03usr.mek", "nva03usr.me"));
+    EXPECT_FALSE(qvn::toolkit::equal_ignoring_case("\xC9", "\xE9")) << "only ASCII letters fold";
     EXPECT_TRUE(less_ignoring_case("alpha", "Beta"));
     EXPECT_TRUE(less_ignoring_case("ABC", "abc")) << "a tie goes by bytes";
     EXPECT_FALSE(less_ignoring_case("abc", "abc"));

@@ -9,6 +9,7 @@
 #include "files/pairs.h"
 #include "files/path.h"
 #include "files/posix_file_system.h"
+#include "toolkit/ascii.h"
 
 namespace qvn::files {
 
@@ -21,8 +22,7 @@ constexpr int kNoNumber = 1000;
 // Whether name is code, two characters, then tail ("usr.mek"), letter case ignored in
 // the tail as the listings ignore it.
 bool own_name(const std::string& name, const std::string& tail) {
-    return name.size() == kNameLength &&
-           equal_ignoring_case(name.substr(kNameLength - tail.size()), tail);
+    return name.size() == kNameLength && toolkit::ends_with_ignoring_case(name, tail);
 }
 
 int number_of(const std::string& name) {

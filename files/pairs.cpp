@@ -19,19 +19,10 @@ constexpr std::string_view kNotesExt = ".fil";
 constexpr std::size_t kMechNameLength = 12;
 constexpr std::size_t kStemLength = 8;
 
-std::string folded(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        c = toolkit::ascii_lower(c);
-    return out;
-}
-
 }  // namespace
 
 const std::string& FolderNames::folded(std::string_view name) const {
-    key_.assign(name);
-    for (char& c : key_)
-        c = toolkit::ascii_lower(c);
+    toolkit::fold_into(key_, name);
     return key_;
 }
 
@@ -109,7 +100,7 @@ bool parse_pending(std::string_view name, std::string& mech_from, std::string& m
 }
 
 bool is_set_aside(std::string_view name) {
-    const std::string f = folded(name);
+    const std::string f = toolkit::folded(name);
     return f.size() > kStemLength + kAsideMark.size() &&
            std::string_view(f).substr(kStemLength, kAsideMark.size()) == kAsideMark &&
            std::string_view(f).ends_with(kNotesExt);
@@ -133,7 +124,7 @@ bool rename_pair(FileSystem& fs, const std::string& folder, FolderNames& names,
     if (mech_from == mech_to) return true;
     const auto at = [&](const std::string& name) { return path_join(folder, name); };
     // Only a change of letter case may find the new name taken: by the mech itself.
-    const bool same_name = folded(mech_from) == folded(mech_to);
+    const bool same_name = toolkit::equal_ignoring_case(mech_from, mech_to);
     if (!same_name && names.has(mech_to)) return false;
 
     const std::string* own = names.find(notes_of(mech_from));

@@ -60,26 +60,17 @@ std::string identity(const std::string& content) {
     return content.substr(0, end);
 }
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        c = toolkit::ascii_lower(c);
-    return s;
-}
-
-bool ends_with(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && lower(s.substr(s.size() - end.size())) == end;
-}
-
 // A name of the own set as the listings show it: five characters and "usr.mek".
 bool own_name(const std::string& name) {
-    return name.size() == 12 && ends_with(name, "usr.mek");
+    return name.size() == 12 && toolkit::ends_with_ignoring_case(name, "usr.mek");
 }
 bool temp_mech(const std::string& name) {
-    return name.size() == 12 && ends_with(name, "usr.xxx");
+    return name.size() == 12 && toolkit::ends_with_ignoring_case(name, "usr.xxx");
 }
 bool left_over(const std::string& name) {
     std::string from, to;
-    return temp_mech(name) || (name.size() == 12 && ends_with(name, ".yyy")) ||
+    return temp_mech(name) ||
+           (name.size() == 12 && toolkit::ends_with_ignoring_case(name, ".yyy")) ||
            parse_pending(name, from, to);
 }
 
@@ -209,17 +200,17 @@ protected:
             where[identity(held)].push_back(name);
         std::map<std::string, const std::string*> by_lower;  // folded name -> content
         for (const auto& [name, held] : after)
-            by_lower[lower(name)] = &held;
+            by_lower[toolkit::folded(name)] = &held;
         const auto mech_at = [&](const std::string& stem) -> const std::string* {
             for (const char* ext : {".mek", ".xxx"}) {
-                const auto it = by_lower.find(lower(stem) + ext);
+                const auto it = by_lower.find(toolkit::folded(stem) + ext);
                 if (it != by_lower.end()) return it->second;
             }
             return nullptr;
         };
         const auto gone_may = [&](const std::string& name) {
             return (t.job == Job::Delete && name == t.file) ||
-                   (t.job == Job::Activate && ends_with(name, "plr.mek"));
+                   (t.job == Job::Activate && toolkit::ends_with_ignoring_case(name, "plr.mek"));
         };
 
         for (const auto& [name, held] : before) {
@@ -258,11 +249,11 @@ protected:
                 const std::string& now = at.front();
                 std::string from, to;
                 if (is_set_aside(now)) continue;
-                if (parse_pending(now, from, to) || ends_with(now, ".yyy")) {
+                if (parse_pending(now, from, to) || toolkit::ends_with_ignoring_case(now, ".yyy")) {
                     if (phase == Phase::AfterStart) out.push_back(id + " is left as " + now);
                     continue;
                 }
-                if (now.size() != 12 || !ends_with(now, ".fil")) {
+                if (now.size() != 12 || !toolkit::ends_with_ignoring_case(now, ".fil")) {
                     if (now != name) out.push_back(id + " was renamed to " + now);
                     continue;
                 }
@@ -290,7 +281,7 @@ protected:
             const bool made =
                 (t.job == Job::Save || t.job == Job::Clear) && !target_at.empty() &&
                 (identity(held).empty() || identity(held) == "notes:" + target.substr(5)) &&
-                lower(name) == lower(notes_name(target_at.front()));
+                toolkit::folded(name) == toolkit::folded(notes_name(target_at.front()));
             if (!known && !made) out.push_back(name + " came from nowhere");
         }
         if (phase == Phase::AfterStart) {

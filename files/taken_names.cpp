@@ -20,9 +20,7 @@ TakenNames::Kind kind_of(unsigned char type) {
 }  // namespace
 
 const std::string& TakenNames::folded(std::string_view name) {
-    key_.assign(name);
-    for (char& c : key_)
-        c = toolkit::ascii_lower(c);
+    toolkit::fold_into(key_, name);
     return key_;
 }
 

@@ -24,10 +24,7 @@ const ChassisRow* find_chassis(std::string_view code) {
 
 const ChassisRow* file_chassis(std::string_view code) {
     for (const ChassisRow& row : chassistable) {
-        if (std::equal(row.chassiscode.begin(), row.chassiscode.end(), code.begin(), code.end(),
-                       [](char a, char b) { return a == toolkit::ascii_lower(b); })) {
-            return &row;
-        }
+        if (toolkit::equal_ignoring_case(row.chassiscode, code)) return &row;
     }
     return nullptr;
 }

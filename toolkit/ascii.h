@@ -2,12 +2,26 @@
 // compare them: only A to Z fold, only the blank trims; every other byte stands as it is.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace qvn::toolkit {
 
 constexpr char ascii_lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// s with A to Z folded, written over out (whose storage a caller asking often reuses).
+inline void fold_into(std::string& out, std::string_view s) {
+    out.assign(s);
+    for (char& c : out)
+        c = ascii_lower(c);
+}
+
+inline std::string folded(std::string_view s) {
+    std::string out;
+    fold_into(out, s);
+    return out;
 }
 
 // Whether a and b are the same text with A to Z folded.

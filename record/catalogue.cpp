@@ -186,10 +186,13 @@ void getitem(RecordState& state) {
     if (const std::string* text = decode_item(state)) state.itemtext.assign(*text);
 }
 
+int item_code(const RecordState& state) {
+    return image_byte(state.mekimage, state.itempos) * 256 +
+           image_byte(state.mekimage, state.itempos - 1);
+}
+
 const std::string* decode_item(RecordState& state) {
-    const int low = image_byte(state.mekimage, state.itempos - 1);
-    const int high = image_byte(state.mekimage, state.itempos);
-    const int code = high * 256 + low;
+    const int code = item_code(state);
     const std::string* text = nullptr;
     // Held here, so that the catalogue is reached without a call at every entry.
     static const Catalog& c = catalog();

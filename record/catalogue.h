@@ -45,7 +45,9 @@ std::string item_text(int code);
 // The code whose item text is exactly text; for writing mech files from descriptions.
 std::optional<int> item_code(std::string_view text);
 
-// Decodes the code whose high byte is at itempos and low byte just before it: sets
+// The item code at itempos: its high byte there, its low byte just before it.
+int item_code(const RecordState& state);
+// Decodes the code at itempos (item_code): sets
 // itemtext for a code in the catalogue, adds to the totals, runs the double-heat-sink
 // test, and copies the totals into the shown values whether or not the code was found.
 void getitem(RecordState& state);

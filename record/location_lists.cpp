@@ -40,8 +40,7 @@ void read_entries(RecordState& state, int first, int step, int count,
     if (codes != nullptr) codes->resize(static_cast<std::size_t>(count), -1);
     for (int k = 0; k < count; ++k) {
         state.loopcounter = k;
-        const int code = image_byte(state.mekimage, state.itempos) * 256 +
-                         image_byte(state.mekimage, state.itempos - 1);
+        const int code = item_code(state);
         const std::string* found = decode_item(state);
         const std::string& text = found != nullptr ? *found : state.itemtext;
         state.itempos += step;

@@ -2,7 +2,7 @@
 // look as a user would.
 #pragma once
 
-#include <exception>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,19 +46,13 @@ inline std::vector<int> frame_extents(const QWidget& window) {
     const std::string out = run_tool(
         QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
                                   QStringLiteral("-notype"), QStringLiteral("_NET_FRAME_EXTENTS")});
+    int left = 0, right = 0, top = 0, bottom = 0;
     const std::size_t equals = out.find(" = ");
-    if (equals == std::string::npos) return {};
-    std::vector<int> sides;
-    for (std::size_t at = equals + 3; at < out.size() && sides.size() < 4;) {
-        std::size_t used = 0;
-        try {
-            sides.push_back(std::stoi(out.substr(at), &used));
-        } catch (const std::exception&) {
-            return {};
-        }
-        at = out.find_first_not_of(", ", at + used);
+    if (equals == std::string::npos ||
+        std::sscanf(out.c_str() + equals, " = %d, %d, %d, %d", &left, &right, &top, &bottom) != 4) {
+        return {};
     }
-    return sides.size() == 4 ? sides : std::vector<int>{};
+    return {left, right, top, bottom};
 }
 
 // A real click of the pointer at a point of the screen, through the X server.

@@ -15,21 +15,29 @@ std::string path_join(std::string_view folder, std::string_view name) {
     return out;
 }
 
-std::string path_folder(std::string_view path) {
+std::string_view path_folder_view(std::string_view path) {
     const auto last = path.find_last_of(kSeparator);
     if (last == std::string_view::npos) return ".";
     auto folder = path.substr(0, last);
     // "//b" lies in the root as "/b" does: drop the separators that close the folder.
     while (!folder.empty() && folder.back() == kSeparator)
         folder.remove_suffix(1);
-    if (folder.empty()) return std::string(kRoot);
-    return std::string(folder);
+    if (folder.empty()) return kRoot;
+    return folder;
+}
+
+std::string_view path_name_view(std::string_view path) {
+    const auto last = path.find_last_of(kSeparator);
+    if (last == std::string_view::npos) return path;
+    return path.substr(last + 1);
+}
+
+std::string path_folder(std::string_view path) {
+    return std::string(path_folder_view(path));
 }
 
 std::string path_name(std::string_view path) {
-    const auto last = path.find_last_of(kSeparator);
-    if (last == std::string_view::npos) return std::string(path);
-    return std::string(path.substr(last + 1));
+    return std::string(path_name_view(path));
 }
 
 std::string path_normal(std::string_view path) {

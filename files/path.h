@@ -20,6 +20,10 @@ std::string path_folder(std::string_view path);
 // The part after the last separator ("/a/b" -> "b"); the whole text when it has none.
 std::string path_name(std::string_view path);
 
+// The same two parts as views into path (or into a constant), for callers that only look.
+std::string_view path_folder_view(std::string_view path);
+std::string_view path_name_view(std::string_view path);
+
 // A path of the same folder or file written plainly: runs of separators made one, "." and
 // ".." resolved by name alone, no closing separator except at the root. A relative path
 // stays relative; an empty one gives ".".

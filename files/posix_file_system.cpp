@@ -210,16 +210,6 @@ FileStamp stamp_of(const struct stat& st) {
             static_cast<std::int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
 }
 
-// The folder (as path_folder gives it, but for separators doubled before the name) and
-// the name of path, as views into it or into a constant.
-std::pair<std::string_view, std::string_view> split_path(std::string_view path) {
-    const auto last = path.find_last_of(kSeparator);
-    if (last == std::string_view::npos) return {".", path};
-    const std::string_view name = path.substr(last + 1);
-    if (last == 0) return {kRoot, name};
-    return {path.substr(0, last), name};
-}
-
 // The path of the file that path names in another letter case (the first in byte order
 // where there are several); empty when its folder holds none.
 std::string spelled_on_disk(const std::string& path) {
@@ -274,8 +264,10 @@ FileKind PosixFileSystem::file_kind(const std::string& path) {
 }
 
 Status PosixFileSystem::rename(const std::string& from, const std::string& to) {
-    const auto [folder, name] = split_path(to);
-    const auto [from_folder, from_name] = split_path(from);
+    const std::string_view folder = path_folder_view(to);
+    const std::string_view name = path_name_view(to);
+    const std::string_view from_folder = path_folder_view(from);
+    const std::string_view from_name = path_name_view(from);
     // The usual call names the folder twice in one spelling; other spellings are compared
     // in their normal form.
     const bool from_here = from_folder == folder || path_normal(from_folder) == path_normal(folder);
